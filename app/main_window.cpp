@@ -61,6 +61,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(menu_, &MenuScreen::OptionsClicked, this, [this, unavailable] { unavailable(W(WordId::Options)); });
   connect(menu_, &MenuScreen::IconClicked, this, [unavailable](const QString&, const QString& title) { unavailable(title); });
 
+  connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
   connect(table_, &GameTable::ReturnToMenuRequested, this, [this](int) { ShowMainMenu(); });
   connect(table_, &GameTable::TrumpDialogRequested, this, [this](Suit turned) { OpenTrumpDialog(turned); });
 
@@ -252,7 +253,7 @@ void MainWindow::StartGame(const ClubPlayer& player) {
   setup.showCardsAtEnd = settings_.showCardsAtEnd;
   table_->GamePacing().cardSpeed = settings_.cardSpeed;
   table_->GamePacing().flyCards = settings_.flyCardsOn;
-  table_->StartGame(setup, this);
+  table_->StartGame(setup);
 }
 
 void MainWindow::RecordFinishedGame(const FinishedGame& game) {
@@ -276,10 +277,15 @@ void MainWindow::RecordFinishedGame(const FinishedGame& game) {
     player_.initialScore = recorded.value().cycleComplete ? 0 : recorded.value().cycleScore;
   }
   if (game.cycleComplete && recorded.ok()) {
+    // The menu returns once the window is closed; the table waits without
+    // a loop of its own.
     const GameRecordOutcome& o = recorded.value();
-    EndOfCycleWindow window(o.place, o.cycleScore, CycleMode::kLocal, settings_, this);
-    PlayCue(QString::fromStdString(window.Content().cue));
-    window.exec();
+    auto* window = new EndOfCycleWindow(o.place, o.cycleScore, CycleMode::kLocal, settings_, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QDialog::finished, table_, &GameTable::ResumeTimeline);
+    table_->HoldTimeline();
+    PlayCue(QString::fromStdString(window->Content().cue));
+    window->open();
   }
 }
 
@@ -340,7 +346,7 @@ void MainWindow::ShowGeneralScore() {
   PlayCue("WOpenFo");
   GeneralScoreInput input;
   input.playerName = player_.name;
-  input.values = LocalCountValues(player_, table_->CurrentGame()->State().scores[2]);
+  input.values = LocalCountValues(player_, table_->View()->Scores().scores[2]);
   GeneralScoreWindow window(input, settings_, this);
   window.exec();
 }

@@ -21,7 +21,7 @@
 
 namespace quarlo {
 
-class MainWindow : public QWidget, public GameRecords {
+class MainWindow : public QWidget {
   Q_OBJECT
  public:
   explicit MainWindow(const std::filesystem::path& programDir, QWidget* parent = nullptr);
@@ -42,7 +42,9 @@ class MainWindow : public QWidget, public GameRecords {
   // Runs the welcome dialog; tests replace it. Nothing on cancel.
   std::function<std::optional<WelcomeResult>(const WelcomeInput& input)> welcome;
 
-  void RecordFinishedGame(const FinishedGame& game) override;
+  // A finished game the player left: history entry, club record, rating,
+  // and the end-of-cycle window after every twentieth game.
+  void RecordFinishedGame(const FinishedGame& game);
 
  protected:
   void resizeEvent(QResizeEvent*) override;

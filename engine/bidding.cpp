@@ -5,21 +5,21 @@ namespace quarlo {
 
 void AcceptTurnedSuit(DealState& deal, GameState& game, int player) {
   deal.maker = player;
-  game.phase = phase::kPickUp;
+  game.phase = Phase::PickUp;
 }
 
 void PassFirstRound(DealState& deal, GameState& game, int player) {
   if (player == deal.firstBidder)
-    game.phase = Other(player) == 2 ? phase::kBid1Player2 : phase::kBid1Player1;
+    game.phase = FirstRoundPhase(Other(player));
   else
-    game.phase = deal.firstBidder == 1 ? phase::kBid2Player1 : phase::kBid2Player2;
+    game.phase = SecondRoundPhase(deal.firstBidder);
 }
 
 void PassSecondRound(DealState& deal, GameState& game, int player) {
   if (player == deal.firstBidder)
-    game.phase = deal.dealer == 2 ? phase::kBid2Player2 : phase::kBid2Player1;
+    game.phase = SecondRoundPhase(deal.dealer);
   else
-    game.phase = phase::kDealOver;
+    game.phase = Phase::DealOver;
 }
 
 void NameTrump(DealState& deal, GameState& game, int player, Suit suit) {
@@ -28,7 +28,7 @@ void NameTrump(DealState& deal, GameState& game, int player, Suit suit) {
   deal.trumpFromSecondRound = true;
   OrderHand(deal.hands[1], suit);
   OrderHand(deal.hands[2], suit);
-  game.phase = phase::kTrumpFixed;
+  game.phase = Phase::TrumpFixed;
 }
 
 int PickUpTurnedCard(DealState& deal, int dealer) {
@@ -46,12 +46,12 @@ int PickUpTurnedCard(DealState& deal, int dealer) {
 void Discard(DealState& deal, GameState& game, int player, int place) {
   Hand& hand = deal.hands[player];
   RemoveFromOrderedHand(hand, place);
-  game.phase = phase::kTrumpFixed;
+  game.phase = Phase::TrumpFixed;
 }
 
 void BeginPlay(DealState& deal, GameState& game) {
   deal.handsAtPlayStart = deal.hands;
-  game.phase = deal.firstBidder + 20;
+  game.phase = PlayPhase(deal.firstBidder);
 }
 
 }  // namespace quarlo

@@ -43,7 +43,7 @@ void SetFirstBidder(DealState& deal, GameState& game, int firstBidder) {
   deal.firstBidder = firstBidder;
   deal.dealer = Other(firstBidder);
   deal.trickLeader = firstBidder;
-  game.phase = firstBidder;
+  game.phase = FirstRoundPhase(firstBidder);
 }
 
 void StartDeal(DealState& deal, GameState& game, bool continuing, const Pack& pack) {

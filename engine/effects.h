@@ -37,7 +37,8 @@ struct ShowTrick {
 struct ShowSpeech {
   int player;
   SpeechText text;
-  char plate;  // 'y' names, 'b' "To Play", 'g' first-round pass, 'o' second-round pass
+  char plate;        // 'y' names, 'b' "To Play", 'g' first-round pass, 'o' second-round pass
+  std::string name;  // the player's name at that moment, for SpeechText::Name
 };
 
 struct SetButtons {
@@ -85,10 +86,55 @@ struct ShowScores {
   std::array<int, 3> tricks;
   int maker;    // highlighted board; 0 for none
   bool summed;  // the summed result is drawn in red
+  int dealer;   // the board with the dealer's star
+};
+
+// What a player may choose from the own hand now.
+enum class HandChoice { None, Discard, Play };
+
+// Whose turn it is (the turn hand on the score board) and, when the player
+// here must pick a card, which places may be picked.
+struct ShowTurn {
+  int player = 0;  // 0 while nobody is to act (a button or a dialog is)
+  HandChoice choice = HandChoice::None;
+  std::array<bool, 7> allowed{};  // by place 1..6
+  bool operator==(const ShowTurn&) const = default;
 };
 
 struct SayCard {
   CardCode card;
+};
+
+// The steps of a deal as the players take them. Seat 1 (the computer, the
+// LAN peer or the tournament relay) gives the Game these; the Game reports
+// every step it takes as a Moved effect, which a link sends to the other
+// copy. TakeUp, StartPlay, Collect and NextDeal are the confirmations that
+// only the copy leading the game gives.
+enum class MoveKind { OrderUp, Pass, NameTrump, Discard, Play, TakeUp, StartPlay, Collect, NextDeal };
+
+struct Move {
+  MoveKind kind;
+  int place = 0;         // Discard, Play: the place in display order
+  Suit suit = kNoSuit;   // NameTrump
+  bool operator==(const Move&) const = default;
+};
+
+struct Moved {
+  int player;  // who took the step (2 for a confirmation given here)
+  Move move;
+};
+
+// A finished game, handed on when the player leaves it: the history entry,
+// the club record and the rating are written from it.
+struct FinishedGame {
+  int result;               // the player's summed score (ten times the difference)
+  int cycleTotalAfterGame;  // the cycle's running total with this game
+  int gameNumber;
+  bool cycleComplete;  // the 20th game of a cycle
+};
+
+struct GameFinished {
+  FinishedGame game;
 };
 
 // The game has been handed on; the main menu returns.
@@ -97,7 +143,8 @@ struct ReturnToMenu {
 };
 
 using Effect = std::variant<ShowHand, ShowPack, ShowTrick, ShowSpeech, SetButtons, PlayCue, Pause, FlyCard,
-                            OpenTrumpDialog, ShowCounter, ShowScores, SayCard, ReturnToMenu>;
+                            OpenTrumpDialog, ShowCounter, ShowScores, ShowTurn, SayCard, Moved, GameFinished,
+                            ReturnToMenu>;
 using EffectList = std::vector<Effect>;
 
 }  // namespace quarlo

@@ -1,6 +1,6 @@
 #include "engine/game.h"
 
-#include "engine/computer.h"
+#include "engine/cues.h"
 #include "engine/hand_search.h"
 
 namespace quarlo {
@@ -12,20 +12,15 @@ constexpr int kCollectPauseMs = 400;
 
 }  // namespace
 
-bool CueWaits(const std::string& name) {
-  return name == "WTasoKo" || name == "WDing_1" || name == "WDiPass" || name == "WHodsDo" || name == "WKoGutX" ||
-         name == "WKoBadX";
-}
-
-Game::Game(const GameSetup& setup, GameRecords* records)
+Game::Game(const GameSetup& setup)
     : rng_(setup.seed ? Rng(*setup.seed) : Rng::FromClock()),
       packSource_(setup.packSource ? setup.packSource : [](Rng& rng) { return Shuffle(rng); }),
-      records_(records),
       showCardsAtEnd_(setup.showCardsAtEnd),
+      leads_(setup.leads),
       record_(setup.recordEffects),
       gamesPlayed_(setup.gamesPlayed) {
   game_.cycleTotal = setup.cycleTotal;
-  names_ = {"", "PC", setup.playerName};
+  names_ = {"", setup.opponentName, setup.playerName};
 }
 
 EffectList Game::TakeEffects() {
@@ -38,6 +33,7 @@ void Game::NewGame() {
   game_.gameNumber = gamesPlayed_ + 1;
   running_ = true;
   StartNewDeal(false);
+  EmitTurn();
 }
 
 void Game::StartNewDeal(bool continuing) {
@@ -55,56 +51,47 @@ void Game::StartNewDeal(bool continuing) {
   EmitCue("WTasoKo");
 }
 
-// ---- inputs ----
-
-void Game::PhaseStep() {
-  if (!running_ || !game_.dealBegun) return;
-  switch (game_.phase) {
-    case phase::kBid1Player1: ComputerBidFirstRound(); break;
-    case phase::kBid2Player1: ComputerBidSecondRound(); break;
-    case phase::kPlay1:
-      if (deal_.trickNumber >= 1) ComputerPlay();
-      break;
-    default: break;
-  }
-}
+// ---- the person here ----
 
 void Game::OnButton7() {
   if (!running_ || !buttons_.enabled7) return;
   if (!game_.dealBegun) {
+    // Who speaks first acts next: the buttons, or seat 1's source at once.
     game_.dealBegun = true;
-    if (game_.phase == phase::kBid1Player1) {
-      EmitButtons(Caption::ToPlay, false, Caption::Pass, false);
-      ComputerBidFirstRound();
-    } else {
-      EmitButtons(Caption::ToPlay, true, Caption::Pass, true);
-    }
+    const bool ours = game_.phase == Phase::Bid1Player2;
+    EmitButtons(Caption::ToPlay, ours, Caption::Pass, ours);
+    EmitTurn();
     return;
   }
   switch (game_.phase) {
-    case phase::kBid1Player2: DoAcceptTurnedSuit(2); break;
-    case phase::kPickUp: DoPickUp(); break;
-    case phase::kTrumpFixed:
-      BeginPlay(deal_, game_);
-      trickShownLeader_ = deal_.trickLeader;
-      EmitButtons(Caption::Ok, false, Caption::ExitToMenu, false);
-      EmitTrick();
+    case Phase::Bid1Player2: DoAcceptTurnedSuit(2); break;
+    case Phase::PickUp:
+      if (leads_ && !deal_.pickedUp) DoTakeUp(2);
       break;
-    case phase::kTrickDone: DoCollectTrick(); break;
-    case phase::kDealOver: StartNewDeal(true); break;
-    case phase::kGameOver:
+    case Phase::TrumpFixed:
+      if (leads_) DoStartPlay(2);
+      break;
+    case Phase::TrickDone:
+      if (leads_) DoCollectTrick(2);
+      break;
+    case Phase::DealOver:
+      if (leads_) DoNextDeal(2);
+      break;
+    case Phase::GameOver:
       if (!game_.summed) DoSumUp();
       break;
     default: break;
   }
+  EmitTurn();
 }
 
 void Game::OnButton8() {
   if (!running_ || !buttons_.enabled8) return;
-  if (game_.dealBegun && game_.phase == phase::kBid1Player2)
+  if (game_.dealBegun && game_.phase == Phase::Bid1Player2)
     DoPassFirstRound(2);
   else if (game_.gameOver)
     DoFinishGame();
+  EmitTurn();
 }
 
 void Game::OnHandClick(MouseButton button, int place) {
@@ -115,103 +102,122 @@ void Game::OnHandClick(MouseButton button, int place) {
     Emit(SayCard{hand.cards[place]});
     return;
   }
-  if (game_.phase == phase::kDiscard) {
+  if (game_.phase == Phase::Discard) {
     DoDiscard(2, place);
-  } else if (game_.phase == phase::kPlay2) {
+  } else if (game_.phase == Phase::Play2) {
     EmitNames();
-    if (deal_.trickLeader == 1 && IsIllegal(deal_, place)) {
+    if (!PlayablePlace(2, place)) {
       EmitCue("WWrongs");
       return;
     }
     DoPlayCard(2, place);
   }
+  EmitTurn();
 }
 
 void Game::OnTrumpChosen(Suit suit) {
-  if (!running_ || game_.phase != phase::kBid2Player2) return;
+  if (!running_ || game_.phase != Phase::Bid2Player2) return;
   if (suit == kNoSuit)
     DoPassSecondRound(2);
   else if (IsRealSuit(suit) && suit != deal_.pack.cards[24].suit)
     DoNameTrump(2, suit);
+  EmitTurn();
 }
 
 void Game::SetPlayerName(const std::string& name) {
   names_[2] = name;
-  Emit(ShowSpeech{2, SpeechText::Name, 'y'});
+  EmitName(2);
 }
 
-CardCode Game::SpeakableCard(TableArea area, int index) const {
-  if (!running_) return kNoCard;
-  const int ph = game_.phase;
-  const bool inHand = index >= 1 && index <= kHandPlaces;
-  switch (area) {
-    case TableArea::OwnHand: return inHand ? deal_.hands[2].cards[index] : kNoCard;
-    case TableArea::OpponentHand:
-      return inHand && handsFaceUpAtEnd_ && (ph == phase::kDealOver || ph == phase::kGameOver)
-                 ? deal_.hands[1].cards[index]
-                 : kNoCard;
-    case TableArea::Trick: return ph > 20 && (index == 1 || index == 2) ? deal_.tableCards[index] : kNoCard;
-    case TableArea::TurnedCard: {
-      const bool voided = (ph == phase::kDealOver || ph == phase::kGameOver) && deal_.tricks[1] + deal_.tricks[2] == 0;
-      const bool visible = (ph < phase::kDiscard && !deal_.pickedUp) || deal_.trumpFromSecondRound || voided;
-      return visible ? deal_.pack.cards[24] : kNoCard;
-    }
+// ---- seat 1 ----
+
+bool Game::SeatOne(const Move& move) {
+  const SeatOneTurn turn = SeatOneToAct();
+  const bool confirming = running_ && game_.dealBegun && !leads_;
+  bool done = true;
+  switch (move.kind) {
+    case MoveKind::OrderUp:
+      if (turn != SeatOneTurn::FirstRound) return false;
+      DoAcceptTurnedSuit(1);
+      break;
+    case MoveKind::Pass:
+      if (turn == SeatOneTurn::FirstRound)
+        DoPassFirstRound(1);
+      else if (turn == SeatOneTurn::SecondRound)
+        DoPassSecondRound(1);
+      else
+        return false;
+      break;
+    case MoveKind::NameTrump:
+      if (turn != SeatOneTurn::SecondRound || !IsRealSuit(move.suit) || move.suit == deal_.pack.cards[24].suit)
+        return false;
+      DoNameTrump(1, move.suit);
+      break;
+    case MoveKind::Discard:
+      if (turn != SeatOneTurn::Discard || move.place < 1 || move.place > kHandPlaces ||
+          deal_.hands[1].cards[move.place].Empty())
+        return false;
+      DoDiscard(1, move.place);
+      break;
+    case MoveKind::Play:
+      if (turn != SeatOneTurn::Play || !PlayablePlace(1, move.place)) return false;
+      DoPlayCard(1, move.place);
+      break;
+    case MoveKind::TakeUp:
+      if (!confirming || game_.phase != Phase::PickUp || deal_.pickedUp) return false;
+      DoTakeUp(1);
+      break;
+    case MoveKind::StartPlay:
+      if (!confirming || game_.phase != Phase::TrumpFixed) return false;
+      DoStartPlay(1);
+      break;
+    case MoveKind::Collect:
+      if (!confirming || game_.phase != Phase::TrickDone) return false;
+      DoCollectTrick(1);
+      break;
+    case MoveKind::NextDeal:
+      if (!confirming || game_.phase != Phase::DealOver) return false;
+      DoNextDeal(1);
+      break;
+    default: done = false; break;
   }
-  return kNoCard;
+  if (done) EmitTurn();
+  return done;
 }
 
-HandCursor Game::CursorOverHand(int place) const {
-  if (!running_ || place < 1 || place > kHandPlaces || deal_.hands[2].cards[place].Empty()) return HandCursor::Arrow;
-  if (game_.phase == phase::kDiscard) return HandCursor::Pointer;
-  if (game_.phase == phase::kPlay2)
-    return deal_.trickLeader == 1 && IsIllegal(deal_, place) ? HandCursor::Arrow : HandCursor::Pointer;
-  return HandCursor::Arrow;
-}
-
-// ---- the computer ----
-
-void Game::ComputerBidFirstRound() {
-  const Suit bid = DecideBid(deal_.hands[1], deal_.firstBidder, deal_.trump, deal_.pack.cards[24]);
-  if (bid == deal_.trump)
-    DoAcceptTurnedSuit(1);
-  else
-    DoPassFirstRound(1);
-}
-
-void Game::ComputerBidSecondRound() {
-  const Suit bid = DecideBid(deal_.hands[1], deal_.firstBidder, kNoSuit, deal_.pack.cards[24]);
-  if (IsRealSuit(bid))
-    DoNameTrump(1, bid);
-  else
-    DoPassSecondRound(1);
-}
-
-void Game::ComputerPlay() {
-  const int place = ChooseCard(deal_.hands[1], PlayerOneView(deal_));
-  if (place) DoPlayCard(1, place);
+// A card the player may play now: a real card that follows suit when it must.
+bool Game::PlayablePlace(int player, int place) const {
+  if (place < 1 || place > kHandPlaces) return false;
+  const Hand& hand = deal_.hands[static_cast<std::size_t>(player)];
+  if (hand.cards[place].Empty()) return false;
+  if (deal_.trickPosition != 2) return true;
+  return !IsIllegalFollow(hand, place, deal_.tableCards[1], deal_.trump);
 }
 
 // ---- steps ----
 
 void Game::DoAcceptTurnedSuit(int player) {
+  EmitMove(player, {MoveKind::OrderUp});
   AcceptTurnedSuit(deal_, game_, player);
-  Emit(ShowSpeech{player, SpeechText::ToPlay, 'b'});
+  Emit(ShowSpeech{player, SpeechText::ToPlay, 'b', {}});
   EmitCue("WDing_1");
   EmitScores();
   EmitCounter();
-  EmitButtons(Caption::Ok, true, Caption::Pass, false);
+  EmitButtons(Caption::Ok, leads_, Caption::Pass, false);
 }
 
 void Game::DoPassFirstRound(int player) {
+  EmitMove(player, {MoveKind::Pass});
   PassFirstRound(deal_, game_, player);
-  Emit(ShowSpeech{player, SpeechText::Pass, 'g'});
+  Emit(ShowSpeech{player, SpeechText::Pass, 'g', {}});
   EmitCue("WDiPass");
   AfterBidPhase();
 }
 
 void Game::DoPassSecondRound(int player) {
+  EmitMove(player, {MoveKind::Pass});
   PassSecondRound(deal_, game_, player);
-  Emit(ShowSpeech{player, SpeechText::Pass, 'o'});
+  Emit(ShowSpeech{player, SpeechText::Pass, 'o', {}});
   EmitCue("WDiPass");
   AfterBidPhase();
 }
@@ -219,28 +225,32 @@ void Game::DoPassSecondRound(int player) {
 // Buttons (and the suit dialog) for the bidding phase just entered.
 void Game::AfterBidPhase() {
   switch (game_.phase) {
-    case phase::kBid1Player2: EmitButtons(Caption::ToPlay, true, Caption::Pass, true); break;
-    case phase::kBid2Player2:
+    case Phase::Bid1Player2: EmitButtons(Caption::ToPlay, true, Caption::Pass, true); break;
+    case Phase::Bid2Player2:
       EmitButtons(Caption::ToPlay, false, Caption::Pass, false);
       Emit(OpenTrumpDialog{deal_.pack.cards[24].suit});
       break;
-    case phase::kDealOver: EmitButtons(Caption::NextRound, true, Caption::Pass, false); break;
+    case Phase::DealOver: EmitButtons(Caption::NextRound, leads_, Caption::Pass, false); break;
     default: EmitButtons(Caption::ToPlay, false, Caption::Pass, false); break;
   }
 }
 
 void Game::DoNameTrump(int player, Suit suit) {
+  EmitMove(player, {MoveKind::NameTrump, 0, suit});
   NameTrump(deal_, game_, player, suit);
-  Emit(ShowSpeech{player, SpeechText::ToPlay, 'b'});
+  Emit(ShowSpeech{player, SpeechText::ToPlay, 'b', {}});
   EmitCue("WDing_1");
   EmitScores();
   EmitCounter();
   EmitHand(1);
   EmitHand(2);
-  EmitButtons(Caption::ToBeginOfRound, true, Caption::Pass, false);
+  EmitButtons(Caption::ToBeginOfRound, leads_, Caption::Pass, false);
 }
 
-void Game::DoPickUp() {
+// The dealer takes the turned card. Player 2 then discards by a click; seat 1
+// owes its discard through SeatOne().
+void Game::DoTakeUp(int by) {
+  EmitMove(by, {MoveKind::TakeUp});
   const int dealer = deal_.dealer;
   EmitButtons(Caption::Ok, false, Caption::Pass, false);
   const CardCode turned = deal_.pack.cards[24];
@@ -250,24 +260,30 @@ void Game::DoPickUp() {
   EmitHand(dealer);
   EmitCue("WHodsDo");
   Emit(Pause{kPickUpPauseMs});
-  if (dealer == 2) {
-    game_.phase = phase::kDiscard;
-  } else {
-    DoDiscard(1, ChooseDiscard(deal_.hands[1], deal_.trump));
-  }
+  if (dealer == 2) game_.phase = Phase::Discard;
 }
 
 void Game::DoDiscard(int player, int place) {
+  EmitMove(player, {MoveKind::Discard, place});
   const CardCode card = deal_.hands[player].cards[place];
   Discard(deal_, game_, player, place);
   EmitHand(player);
   Emit(FlyCard{card, Spot::Hand, player, place, Spot::Pack, 0, 0, false});
   EmitPack();
   EmitCue("WHodsDo");
-  EmitButtons(Caption::ToBeginOfRound, true, Caption::Pass, false);
+  EmitButtons(Caption::ToBeginOfRound, leads_, Caption::Pass, false);
+}
+
+void Game::DoStartPlay(int by) {
+  EmitMove(by, {MoveKind::StartPlay});
+  BeginPlay(deal_, game_);
+  trickShownLeader_ = deal_.trickLeader;
+  EmitButtons(Caption::Ok, false, Caption::ExitToMenu, false);
+  EmitTrick();
 }
 
 void Game::DoPlayCard(int player, int place) {
+  EmitMove(player, {MoveKind::Play, place});
   const CardCode card = deal_.hands[player].cards[place];
   if (deal_.trickPosition == 1) trickShownLeader_ = player;
   PlayCard(deal_, game_, player, place);
@@ -275,13 +291,14 @@ void Game::DoPlayCard(int player, int place) {
   Emit(FlyCard{card, Spot::Hand, player, place, Spot::Trick, player, 0, true});
   EmitTrick();
   EmitCue("WHodsDo");
-  if (game_.phase == phase::kTrickDone) {
+  if (game_.phase == Phase::TrickDone) {
     EmitScores();
-    EmitButtons(Caption::Ok, true, Caption::ExitToMenu, false);
+    EmitButtons(Caption::Ok, leads_, Caption::ExitToMenu, false);
   }
 }
 
-void Game::DoCollectTrick() {
+void Game::DoCollectTrick(int by) {
+  EmitMove(by, {MoveKind::Collect});
   const int winner = deal_.trickLeader;
   EmitNames();
   if (record_) {
@@ -299,6 +316,11 @@ void Game::DoCollectTrick() {
   if (scored) DoScoreShown();
 }
 
+void Game::DoNextDeal(int by) {
+  EmitMove(by, {MoveKind::NextDeal});
+  StartNewDeal(true);
+}
+
 void Game::DoScoreShown() {
   if (showCardsAtEnd_) {
     handsFaceUpAtEnd_ = true;
@@ -307,8 +329,8 @@ void Game::DoScoreShown() {
   }
   EmitScores();
   EmitCue(deal_.dealWinner == 2 ? "WKoGutX" : "WKoBadX");
-  if (game_.phase == phase::kDealOver)
-    EmitButtons(Caption::NextRound, true, Caption::ExitToMenu, false);
+  if (game_.phase == Phase::DealOver)
+    EmitButtons(Caption::NextRound, leads_, Caption::ExitToMenu, false);
   else
     EmitButtons(Caption::ToSumUp, true, Caption::ExitToMenu, false);
 }
@@ -322,9 +344,11 @@ void Game::DoSumUp() {
 
 void Game::DoFinishGame() {
   const int result = game_.scores[2];
-  FinishedGame finished{result, game_.cycleTotal + result, game_.gameNumber,
-                        game_.gameNumber % kCycleLength == 0};
-  if (records_) records_->RecordFinishedGame(finished);
+  const FinishedGame finished{result, game_.cycleTotal + result, game_.gameNumber,
+                              game_.gameNumber % kCycleLength == 0};
+  // Handed on as an effect: the records are written once the table has
+  // shown everything before it, never from inside this step.
+  Emit(GameFinished{finished});
   if (!finished.cycleComplete) EmitCue(result > 0 ? "WKoGood" : "WKoBads");
   // The next game on this object continues the player's record.
   gamesPlayed_ = game_.gameNumber;
@@ -335,6 +359,8 @@ void Game::DoFinishGame() {
 }
 
 // ---- effects ----
+
+void Game::EmitMove(int player, Move move) { Emit(Moved{player, move}); }
 
 void Game::EmitButtons(Caption c7, bool e7, Caption c8, bool e8) {
   buttons_ = {c7, e7, c8, e8};
@@ -353,14 +379,18 @@ void Game::EmitTrick() {
   if (record_) Emit(ShowTrick{deal_.tableCards, trickShownLeader_});
 }
 
+void Game::EmitName(int player) {
+  if (record_) Emit(ShowSpeech{player, SpeechText::Name, 'y', names_[static_cast<std::size_t>(player)]});
+}
+
 void Game::EmitNames() {
-  if (!record_) return;
-  Emit(ShowSpeech{1, SpeechText::Name, 'y'});
-  Emit(ShowSpeech{2, SpeechText::Name, 'y'});
+  EmitName(1);
+  EmitName(2);
 }
 
 void Game::EmitScores() {
-  if (record_) Emit(ShowScores{game_.scores, game_.gains, deal_.tricks, deal_.maker, game_.summed});
+  if (record_)
+    Emit(ShowScores{game_.scores, game_.gains, deal_.tricks, deal_.maker, game_.summed, deal_.dealer});
 }
 
 void Game::EmitCounter() {
@@ -368,7 +398,36 @@ void Game::EmitCounter() {
 }
 
 void Game::EmitCue(const char* name) {
-  if (record_) Emit(PlayCue{name, CueWaits(name)});
+  if (!record_) return;
+  const CueInfo* cue = FindCue(name);
+  Emit(PlayCue{name, cue && cue->waits});
+}
+
+void Game::EmitTurnShown() {
+  ShowTurn turn;
+  if (running_ && game_.dealBegun) {
+    switch (game_.phase) {
+      case Phase::Bid1Player1:
+      case Phase::Bid2Player1:
+      case Phase::Play1: turn.player = 1; break;
+      case Phase::Bid1Player2:
+      case Phase::Bid2Player2: turn.player = 2; break;
+      case Phase::Discard:
+        turn.player = 2;
+        turn.choice = HandChoice::Discard;
+        for (int i = 1; i <= kHandPlaces; ++i) turn.allowed[i] = !deal_.hands[2].cards[i].Empty();
+        break;
+      case Phase::Play2:
+        turn.player = 2;
+        turn.choice = HandChoice::Play;
+        for (int i = 1; i <= kHandPlaces; ++i) turn.allowed[i] = PlayablePlace(2, i);
+        break;
+      default: break;
+    }
+  }
+  if (turn == turnShown_) return;
+  turnShown_ = turn;
+  Emit(turn);
 }
 
 }  // namespace quarlo

@@ -20,7 +20,7 @@ void ScoreDeal(DealState& deal, GameState& game, bool showCardsAtEnd) {
   deal.dealWinner = s.winner;
   game.scoreDiff = game.scores[2] - game.scores[1];
   const bool over = game.scores[1] >= game.targetScore || game.scores[2] >= game.targetScore;
-  game.phase = over ? phase::kGameOver : phase::kDealOver;
+  game.phase = over ? Phase::GameOver : Phase::DealOver;
 }
 
 void SumUpGame(GameState& game) {

@@ -26,8 +26,8 @@ void SeatTwoComputer::Observe(const Game& game) {
   if (deal.trickPosition == 1) trickLeader_ = deal.trickLeader;
 }
 
-bool SeatTwoComputer::Step(Game& game) {
-  if (!game.Running()) return false;
+void SeatTwoComputer::PhaseStep(Game& game) {
+  if (!game.Running()) return;
   Observe(game);
   const DealState& deal = game.Deal();
   const GameState& state = game.State();
@@ -38,15 +38,15 @@ bool SeatTwoComputer::Step(Game& game) {
     game.OnButton7();
   } else {
     switch (state.phase) {
-      case phase::kBid1Player2:
+      case Phase::Bid1Player2:
         if (DecideBid(deal.hands[2], ownFirstBidder, deal.trump, turned) == deal.trump)
           game.OnButton7();
         else
           game.OnButton8();
         break;
-      case phase::kBid2Player2: game.OnTrumpChosen(DecideBid(deal.hands[2], ownFirstBidder, kNoSuit, turned)); break;
-      case phase::kDiscard: game.OnHandClick(MouseButton::Left, ChooseDiscard(deal.hands[2], deal.trump)); break;
-      case phase::kPlay2: {
+      case Phase::Bid2Player2: game.OnTrumpChosen(DecideBid(deal.hands[2], ownFirstBidder, kNoSuit, turned)); break;
+      case Phase::Discard: game.OnHandClick(MouseButton::Left, ChooseDiscard(deal.hands[2], deal.trump)); break;
+      case Phase::Play2: {
         PlayView view;
         view.trump = deal.trump;
         if (deal.trickPosition == 2) {
@@ -58,20 +58,19 @@ bool SeatTwoComputer::Step(Game& game) {
         game.OnHandClick(MouseButton::Left, ChooseCard(deal.hands[2], view));
         break;
       }
-      case phase::kGameOver:
+      case Phase::GameOver:
         if (state.summed)
           game.OnButton8();
         else
           game.OnButton7();
         break;
-      case phase::kBid1Player1:
-      case phase::kBid2Player1:
-      case phase::kPlay1: game.PhaseStep(); break;
+      case Phase::Bid1Player1:
+      case Phase::Bid2Player1:
+      case Phase::Play1: break;
       default: game.OnButton7(); break;
     }
   }
   Observe(game);
-  return game.Running();
 }
 
 }  // namespace quarlo

@@ -1,20 +1,20 @@
 // A computer player in seat 2: it gives the Game the inputs a person would
 // (buttons, the suit dialog, card clicks), deciding by the same rules the
 // computer uses in seat 1, applied from its own side. Drives self-play and
-// whole-game tests.
+// whole-game tests, beside a source for seat 1.
 #pragma once
 
 #include <array>
 
-#include "engine/game.h"
+#include "engine/input_source.h"
 
 namespace quarlo {
 
-class SeatTwoComputer {
+class SeatTwoComputer : public InputSource {
  public:
-  // Feeds one input for the current phase (the tick in the computer's
-  // phases). Returns false when the game is no longer running.
-  bool Step(Game& game);
+  // Feeds one input when seat 2 must act or confirm; nothing while seat 1
+  // is to act.
+  void PhaseStep(Game& game) override;
 
  private:
   void Observe(const Game& game);

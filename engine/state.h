@@ -3,27 +3,40 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <ostream>
+#include <string>
 
 #include "engine/cards.h"
 #include "engine/deal.h"
 
 namespace quarlo {
 
-namespace phase {
-inline constexpr int kBid1Player1 = 1;   // first round, player 1 to speak
-inline constexpr int kBid1Player2 = 2;   // first round, player 2 to speak
-inline constexpr int kTimeUp = 5;        // tournament game ended by the server
-inline constexpr int kBid2Player1 = 11;  // second round, player 1 to speak
-inline constexpr int kBid2Player2 = 12;  // second round, player 2 (suit dialog)
-inline constexpr int kPickUp = 13;       // turned suit accepted, dealer to pick up
-inline constexpr int kDiscard = 14;      // player 2 is the dealer and must discard
-inline constexpr int kTrumpFixed = 16;   // waiting for "To Begin of Round"
-inline constexpr int kPlay1 = 21;        // player 1 to play
-inline constexpr int kPlay2 = 22;        // player 2 to play
-inline constexpr int kTrickDone = 23;    // trick complete, waiting for "Ok"
-inline constexpr int kDealOver = 30;     // deal scored or voided, game goes on
-inline constexpr int kGameOver = 31;     // game over, result not yet summed
-}  // namespace phase
+// Who must act next. The numbers are the game's own: they show in bug
+// reports and test messages, and the gaps between them are deliberate.
+enum class Phase : std::uint8_t {
+  Bid1Player1 = 1,   // first round, player 1 to speak
+  Bid1Player2 = 2,   // first round, player 2 to speak
+  TimeUp = 5,        // tournament game ended by the server
+  Bid2Player1 = 11,  // second round, player 1 to speak
+  Bid2Player2 = 12,  // second round, player 2 (suit dialog)
+  PickUp = 13,       // turned suit accepted, dealer to pick up
+  Discard = 14,      // player 2 is the dealer and must discard
+  TrumpFixed = 16,   // waiting for "To Begin of Round"
+  Play1 = 21,        // player 1 to play
+  Play2 = 22,        // player 2 to play
+  TrickDone = 23,    // trick complete, waiting for "Ok"
+  DealOver = 30,     // deal scored or voided, game goes on
+  GameOver = 31,     // game over, result not yet summed
+};
+
+inline constexpr Phase FirstRoundPhase(int player) { return player == 1 ? Phase::Bid1Player1 : Phase::Bid1Player2; }
+inline constexpr Phase SecondRoundPhase(int player) { return player == 1 ? Phase::Bid2Player1 : Phase::Bid2Player2; }
+inline constexpr Phase PlayPhase(int player) { return player == 1 ? Phase::Play1 : Phase::Play2; }
+
+// "Play2 (22)": for messages and test output.
+std::string PhaseName(Phase phase);
+inline std::ostream& operator<<(std::ostream& out, Phase phase) { return out << PhaseName(phase); }
 
 struct DealState {
   Pack pack;
@@ -56,7 +69,7 @@ struct GameState {
   int gameNumber = 1;
   bool gameOver = false;
   bool summed = false;
-  int phase = phase::kBid1Player1;
+  Phase phase = Phase::Bid1Player1;
   bool dealBegun = false;
   int scoreDiff = 0;
   int cycleTotal = 0;

@@ -29,9 +29,9 @@ int PlayCard(DealState& deal, GameState& game, int player, int place) {
   }
 
   deal.trickPosition += 1;
-  game.phase = game.phase == phase::kPlay1 ? phase::kPlay2 : phase::kPlay1;
+  game.phase = game.phase == Phase::Play1 ? Phase::Play2 : Phase::Play1;
   if (deal.trickPosition == 3) {
-    game.phase = phase::kTrickDone;
+    game.phase = Phase::TrickDone;
     ResolveTrick(deal);
   }
   return k;
@@ -62,7 +62,7 @@ int ResolveTrick(DealState& deal) {
 bool CollectTrick(DealState& deal, GameState& game, bool showCardsAtEnd) {
   deal.tableCards[1] = deal.tableCards[2] = kNoCard;
   deal.tableStrengths[1] = deal.tableStrengths[2] = 0;
-  game.phase = 20 + deal.trickLeader;
+  game.phase = PlayPhase(deal.trickLeader);
   if (deal.trickNumber != 6) return false;
   ScoreDeal(deal, game, showCardsAtEnd);
   return true;

@@ -26,7 +26,14 @@ GameTable::GameTable(QWidget* parent) : QWidget(parent), pacing_(Pacing::FromEnv
   timeline_ = new Timeline(view_, &pacing_, this);
   view_->installEventFilter(this);
 
-  connect(button7_, &QPushButton::clicked, this, [this] { Input([](Game& g) { g.OnButton7(); }); });
+  connect(button7_, &QPushButton::clicked, this, [this] {
+    Input([this](Game& g) {
+      const bool beginning = !g.State().dealBegun;
+      g.OnButton7();
+      // "To Begin" hands the first word to seat 1 at once, not a tick later.
+      if (beginning && seatOne_) seatOne_->PhaseStep(g);
+    });
+  });
   connect(button8_, &QPushButton::clicked, this, [this] { Input([](Game& g) { g.OnButton8(); }); });
   connect(view_, &TableView::HandClicked, this, [this](int player, Qt::MouseButton button, int place) {
     if (player != 2) return;
@@ -36,7 +43,7 @@ GameTable::GameTable(QWidget* parent) : QWidget(parent), pacing_(Pacing::FromEnv
   });
   connect(view_, &TableView::RightClicked, this, [this](TableArea area, int index) {
     if (!game_) return;
-    const CardCode c = game_->SpeakableCard(area, index);
+    const CardCode c = view_->SpeakableCard(area, index);
     if (!c.Empty()) emit SayCardRequested(c);
   });
   connect(timeline_, &Timeline::Finished, this, &GameTable::Drain);
@@ -44,6 +51,8 @@ GameTable::GameTable(QWidget* parent) : QWidget(parent), pacing_(Pacing::FromEnv
   connect(timeline_, &Timeline::CueRequested, this, &GameTable::CueRequested);
   connect(timeline_, &Timeline::SayCardRequested, this, &GameTable::SayCardRequested);
   connect(timeline_, &Timeline::TrumpDialogRequested, this, &GameTable::TrumpDialogRequested);
+  connect(timeline_, &Timeline::GameToRecord, this, &GameTable::GameToRecord);
+  connect(timeline_, &Timeline::MoveMade, this, &GameTable::MoveMade);
   connect(timeline_, &Timeline::ReturnToMenuRequested, this, [this](int result) {
     timer1_.stop();
     emit ReturnToMenuRequested(result);
@@ -79,15 +88,15 @@ void GameTable::PlaceButtons() {
   button8_->setGeometry(r8.left, r8.top, r8.width, r8.height);
 }
 
-void GameTable::StartGame(const GameSetup& setup, GameRecords* records) {
+void GameTable::StartGame(const GameSetup& setup, std::unique_ptr<InputSource> seatOne) {
   timeline_->Stop();
   inputs_.clear();
   view_->ClearTable();
   GameSetup s = setup;
   if (packSource_) s.packSource = packSource_;
   if (const char* seed = std::getenv("QUARLO_SEED"); seed && !s.seed) s.seed = std::strtoull(seed, nullptr, 10);
-  game_ = std::make_unique<Game>(s, records);
-  view_->SetGame(game_.get());
+  game_ = std::make_unique<Game>(s);
+  seatOne_ = seatOne ? std::move(seatOne) : std::make_unique<ComputerSeatOne>();
   game_->NewGame();
   timeline_->Play(game_->TakeEffects());
   timer1_.start();
@@ -98,9 +107,13 @@ void GameTable::AbandonGame() {
   timer1_.stop();
   timeline_->Stop();
   inputs_.clear();
-  view_->SetGame(nullptr);
   game_.reset();
+  seatOne_.reset();
   view_->ClearTable();
+}
+
+void GameTable::FromSeatOne(const Move& move) {
+  Input([move](Game& g) { g.SeatOne(move); });
 }
 
 void GameTable::Rename(const std::string& name) {
@@ -146,9 +159,9 @@ void GameTable::Drain() {
 }
 
 void GameTable::Tick() {
-  // Ticks are not queued: the computer acts only when the table is idle.
-  if (!game_ || !Idle()) return;
-  game_->PhaseStep();
+  // Ticks are not queued: seat 1 acts only when the table is idle.
+  if (!game_ || !seatOne_ || !Idle()) return;
+  seatOne_->PhaseStep(*game_);
   EffectList effects = game_->TakeEffects();
   if (!effects.empty()) timeline_->Play(std::move(effects));
 }
@@ -199,9 +212,9 @@ bool GameTable::eventFilter(QObject* watched, QEvent* event) {
 
 void GameTable::HandKey(int key) {
   if (!game_) return;
-  const int count = game_->Deal().hands[2].count;
-  const int phase = game_->Phase();
-  const bool cardPhase = phase == phase::kDiscard || phase == phase::kPlay2;
+  // The keys act on the table as it is shown, like the mouse.
+  const int count = view_->ShownCount(2);
+  const bool cardPhase = view_->Turn().choice != HandChoice::None;
   int focus = view_->FocusPlace();
   switch (key) {
     case Qt::Key_Left:

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/game.h"
+#include "engine/input_source.h"
 #include "table/pacing.h"
 #include "table/table_view.h"
 #include "table/themed_button.h"
@@ -29,8 +30,9 @@ class GameTable : public QWidget {
   // shuffle when empty. QUARLO_SEED in the environment fixes the shuffle.
   void SetPackSource(std::function<Pack(Rng&)> source) { packSource_ = std::move(source); }
 
-  // A new game on the table: StartDeal(false).
-  void StartGame(const GameSetup& setup, GameRecords* records);
+  // A new game on the table: StartDeal(false). Seat 1 is the computer
+  // unless another source is given.
+  void StartGame(const GameSetup& setup, std::unique_ptr<InputSource> seatOne = nullptr);
   // Leaves the game where it stands (the player left or closed the window).
   void AbandonGame();
   bool GameRunning() const { return game_ && game_->Running(); }
@@ -39,6 +41,14 @@ class GameTable : public QWidget {
   ThemedButton* Button7() { return button7_; }
   ThemedButton* Button8() { return button8_; }
   bool Idle() const { return !timeline_->Busy() && inputs_.empty(); }
+  // Keeps the table where it stands while a window opened by a listener is
+  // up; the game goes on after the matching Resume.
+  void HoldTimeline() { timeline_->Hold(); }
+  void ResumeTimeline() { timeline_->Resume(); }
+
+  // A step of seat 1 that arrived as a message (LAN peer, tournament
+  // relay); queued like the player's input while the table is busy.
+  void FromSeatOne(const Move& move);
 
   void Rename(const std::string& name);
   // The suit dialog's answer.
@@ -46,6 +56,10 @@ class GameTable : public QWidget {
 
  signals:
   void TrumpDialogRequested(Suit turnedSuit);
+  // The player left a finished game: record it. The menu follows with
+  // ReturnToMenuRequested.
+  void GameToRecord(const FinishedGame& game);
+  void MoveMade(const Moved& move);
   void ReturnToMenuRequested(int result);
   void CueRequested(const QString& name, bool waits);
   void SayCardRequested(CardCode card);
@@ -72,6 +86,7 @@ class GameTable : public QWidget {
   Timeline* timeline_;
   QTimer timer1_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<InputSource> seatOne_;
   std::deque<std::function<void(Game&)>> inputs_;
   TableLook look_;
   std::function<Pack(Rng&)> packSource_;

@@ -3,16 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/cues.h"
+
 namespace quarlo {
 
 int Pacing::CueMs(const std::string& name) const {
-  // The lengths of the recorded cues; the table waits that long after each.
-  int ms = 0;
-  if (name == "WTasoKo") ms = 700;
-  else if (name == "WDing_1" || name == "WDiPass") ms = 450;
-  else if (name == "WHodsDo") ms = 180;
-  else if (name == "WKoGutX" || name == "WKoBadX") ms = 700;
-  return static_cast<int>(std::lround(ms * factor));
+  // A waiting cue holds the table for the length of its recording.
+  const CueInfo* cue = FindCue(name);
+  return cue && cue->waits ? static_cast<int>(std::lround(cue->lengthMs * factor)) : 0;
 }
 
 int Pacing::PauseMs(int ms) const { return static_cast<int>(std::lround(ms * factor)); }

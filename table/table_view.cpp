@@ -41,8 +41,6 @@ void TableView::SetLook(const TableLook& look) {
   update();
 }
 
-void TableView::SetGame(const Game* game) { game_ = game; }
-
 void TableView::Relayout() {
   scale_ = ScaleForMode(look_.windowMode, look_.fullWidth, look_.fullHeight);
   cell_ = CardCellFor(scale_.card, true);
@@ -64,6 +62,7 @@ void TableView::ClearTable() {
   speechShown_ = {};
   scores_ = {};
   counter_ = {0, 1, kNoSuit};
+  turn_ = {};
   dealShown_ = false;
   flying_ = false;
   focusPlace_ = 0;
@@ -87,6 +86,8 @@ void TableView::Apply(const Effect& effect) {
           speechShown_[static_cast<std::size_t>(e.player)] = true;
         } else if constexpr (std::is_same_v<E, ShowScores>) {
           scores_ = e;
+        } else if constexpr (std::is_same_v<E, ShowTurn>) {
+          turn_ = e;
         } else if constexpr (std::is_same_v<E, ShowCounter>) {
           counter_ = e;
           setToolTip(Utf8(Word(WordId::Game, ValidLanguage(look_.language))) +
@@ -168,18 +169,17 @@ QPoint TableView::SpotPosition(Spot spot, int player, int place) const {
   return {};
 }
 
-int TableView::ToMove() const {
-  if (!game_ || !game_->Running() || !game_->State().dealBegun) return 0;
-  switch (game_->Phase()) {
-    case phase::kBid1Player1:
-    case phase::kBid2Player1:
-    case phase::kPlay1: return 1;
-    case phase::kBid1Player2:
-    case phase::kBid2Player2:
-    case phase::kDiscard:
-    case phase::kPlay2: return 2;
-    default: return 0;
+CardCode TableView::SpeakableCard(TableArea area, int index) const {
+  if (!dealShown_) return kNoCard;
+  const bool inHand = index >= 1 && index <= kHandPlaces;
+  switch (area) {
+    case TableArea::OwnHand: return inHand ? ShownCard(2, index) : kNoCard;
+    case TableArea::OpponentHand: return inHand && hands_[1].faceUp ? ShownCard(1, index) : kNoCard;
+    case TableArea::Trick:
+      return index == 1 || index == 2 ? trick_.tableCards[static_cast<std::size_t>(index)] : kNoCard;
+    case TableArea::TurnedCard: return pack_.cards > 0 && pack_.turnedVisible ? pack_.turned : kNoCard;
   }
+  return kNoCard;
 }
 
 // ---- painting ----
@@ -228,7 +228,7 @@ void TableView::PaintHand(QPainter& p, int player) {
   if (player == 2 && focusPlace_ >= 1 && focusPlace_ <= static_cast<int>(xs.size()) && hasFocus()) {
     // The keyboard focus: gold over a card that may be played, grey and
     // dashed over one that may not.
-    const bool playable = game_ && game_->CursorOverHand(focusPlace_) == HandCursor::Pointer;
+    const bool playable = turn_.choice != HandChoice::None && turn_.allowed[static_cast<std::size_t>(focusPlace_)];
     const int x = r.left + xs[static_cast<std::size_t>(focusPlace_) - 1];
     const int visible = focusPlace_ < static_cast<int>(xs.size())
                             ? std::min(cell_.width, xs[static_cast<std::size_t>(focusPlace_)] - xs[static_cast<std::size_t>(focusPlace_) - 1])
@@ -261,7 +261,7 @@ void TableView::PaintScoreBoard(QPainter& p, int player) {
   // Left box: the points the deal scored, or the turn hand.
   if (scores_.gains[pl] > 0) {
     DrawCentredText(p, QString::number(scores_.gains[pl]), r.left + K(15), r.left + K(50), r.top + K(54));
-  } else if (ToMove() == player) {
+  } else if (turn_.player == player) {
     const QImage hand = pictures_.Named("Hand_Right", K(30), K(20));
     if (!hand.isNull()) p.drawImage(r.left + K(18), r.top + K(54), hand);
   }
@@ -272,7 +272,7 @@ void TableView::PaintScoreBoard(QPainter& p, int player) {
     const QImage star = pictures_.Named("ZvezdaR" + big, 2 * half, 2 * half);
     if (!star.isNull()) p.drawImage(r.left + RoundEven(r.width / 2.0) - half, r.top + K(65) - half, star);
   }
-  if (game_ && game_->Running() && game_->Deal().dealer == player && !scores_.summed) {
+  if (scores_.dealer == player && !scores_.summed) {
     const QImage star = pictures_.Named("ZvezdaB" + big, K(16), K(16));
     if (!star.isNull()) p.drawImage(r.left + K(17), r.top + K(17), star);
   }
@@ -282,7 +282,7 @@ QString TableView::SpeechString(int player) const {
   const ShowSpeech& s = speech_[static_cast<std::size_t>(player)];
   const LanguageIndex lang = ValidLanguage(look_.language);
   switch (s.text) {
-    case SpeechText::Name: return game_ ? Utf8(game_->Name(player)).trimmed() : QString();
+    case SpeechText::Name: return Utf8(s.name).trimmed();
     case SpeechText::ToPlay: return Utf8(Word(WordId::ToPlay, lang));
     case SpeechText::Pass: return Utf8(Word(WordId::Pass, lang));
   }
@@ -408,7 +408,7 @@ void TableView::mouseReleaseEvent(QMouseEvent* e) {
 
 void TableView::mouseMoveEvent(QMouseEvent* e) {
   const int place = PlaceAt(2, e->position().toPoint());
-  const bool pointer = game_ && place && game_->CursorOverHand(place) == HandCursor::Pointer;
+  const bool pointer = place && turn_.choice != HandChoice::None && turn_.allowed[static_cast<std::size_t>(place)];
   setCursor(DesignCursor(pointer ? CursorKind::Hand : CursorKind::Arrow, look_.ownCursor));
 }
 

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "engine/effects.h"
-#include "engine/game.h"
+#include "engine/state.h"
 #include "table/card_pictures.h"
 #include "table/layout.h"
+#include "table/timeline.h"
 
 namespace quarlo {
 
@@ -25,7 +26,10 @@ struct TableLook {
   bool ownCursor = true;  // the program's red cursors
 };
 
-class TableView : public QWidget {
+// The places a right click can name a card in.
+enum class TableArea { OwnHand, OpponentHand, Trick, TurnedCard };
+
+class TableView : public QWidget, public TableCanvas {
   Q_OBJECT
  public:
   explicit TableView(QWidget* parent = nullptr);
@@ -33,19 +37,14 @@ class TableView : public QWidget {
   void SetLook(const TableLook& look);
   const Scale& CurrentScale() const { return scale_; }
   const CardCell& Cell() const { return cell_; }
-  // The game whose names, phase and dealer the table shows.
-  void SetGame(const Game* game);
-
-  // Applies one effect that draws at once.
-  void Apply(const Effect& effect);
+  // Everything drawn comes from applied effects, never from the live game,
+  // so the table shows exactly what the timeline has reached.
+  void Apply(const Effect& effect) override;
   void ClearTable();
 
-  // A card in flight, in table coordinates; no card when `show` is false.
-  void SetFlyingCard(bool show, CardCode card, bool faceUp, QPoint topLeft);
-  // Takes a card off the trick area as it starts to fly away.
-  void LiftTrickCard(CardCode card);
-  // Where a card flight starts or ends, in table coordinates.
-  QPoint SpotPosition(Spot spot, int player, int place) const;
+  void SetFlyingCard(bool show, CardCode card, bool faceUp, QPoint topLeft) override;
+  void LiftTrickCard(CardCode card) override;
+  QPoint SpotPosition(Spot spot, int player, int place) const override;
 
   // The "Please, wait..." banner while a finished game is recorded.
   void ShowWaitBanner(bool on);
@@ -58,6 +57,13 @@ class TableView : public QWidget {
   // The card drawn at a place of a hand, which the Game may already have
   // moved on from while the timeline plays.
   CardCode ShownCard(int player, int place) const;
+  int ShownCount(int player) const { return hands_[static_cast<std::size_t>(player)].hand.count; }
+  // Whose turn the table shows, and what the player here may pick.
+  const ShowTurn& Turn() const { return turn_; }
+  const ShowScores& Scores() const { return scores_; }
+  // The card a right click names: a card that lies face up where the click
+  // was, or kNoCard.
+  CardCode SpeakableCard(TableArea area, int index) const;
   // A point inside the visible part of a card of a hand.
   QPoint CardPoint(int player, int place) const;
 
@@ -82,14 +88,12 @@ class TableView : public QWidget {
   QFont Serif(int height) const;
   QString SpeechString(int player) const;
   std::vector<int> Positions(int player) const;
-  int ToMove() const;
 
   TableLook look_;
   Scale scale_;
   CardCell cell_;
   int narrow_ = 0;
   mutable CardPictures pictures_;
-  const Game* game_ = nullptr;
 
   std::array<ShowHand, 3> hands_{};
   ShowPack pack_{0, kNoCard, false};
@@ -98,6 +102,7 @@ class TableView : public QWidget {
   std::array<bool, 3> speechShown_{};
   ShowScores scores_{};
   ShowCounter counter_{0, 1, kNoSuit};
+  ShowTurn turn_;
   bool dealShown_ = false;
 
   bool flying_ = false;

@@ -2,14 +2,12 @@
 
 #include <cmath>
 
-#include "table/table_view.h"
-
 namespace quarlo {
 
-Timeline::Timeline(TableView* view, const Pacing* pacing, QObject* parent)
-    : QObject(parent), view_(view), pacing_(pacing) {
-  wait_.setSingleShot(true);
-  connect(&wait_, &QTimer::timeout, this, &Timeline::Next);
+Timeline::Timeline(TableCanvas* canvas, const Pacing* pacing, QObject* parent)
+    : QObject(parent), canvas_(canvas), pacing_(pacing) {
+  step_.setSingleShot(true);
+  connect(&step_, &QTimer::timeout, this, &Timeline::Step);
   frames_.setInterval(15);
   connect(&frames_, &QTimer::timeout, this, &Timeline::FlightFrame);
 }
@@ -18,34 +16,55 @@ void Timeline::Play(EffectList effects) {
   for (Effect& e : effects) queue_.push_back(std::move(e));
   if (busy_) return;
   busy_ = true;
-  Next();
+  ScheduleStep(0);
 }
 
 void Timeline::Stop() {
   queue_.clear();
-  wait_.stop();
-  frames_.stop();
-  view_->SetFlyingCard(false, kNoCard, true, {});
+  step_.stop();
+  if (frames_.isActive()) {
+    frames_.stop();
+    canvas_->SetFlyingCard(false, kNoCard, true, {});
+  }
   busy_ = false;
+  holds_ = 0;
 }
 
-void Timeline::Wait(int ms) { wait_.start(std::max(ms, 0)); }
+void Timeline::Hold() {
+  ++holds_;
+  step_.stop();
+}
 
-void Timeline::Next() {
+void Timeline::Resume() {
+  if (holds_ == 0) return;
+  if (--holds_ == 0 && busy_ && !frames_.isActive()) ScheduleStep(0);
+}
+
+void Timeline::ScheduleStep(int ms) {
+  if (holds_ == 0) step_.start(std::max(ms, 0));
+}
+
+// One step: applies drawing effects until something must wait or be
+// reported. Whatever is emitted is emitted last, with the next step already
+// scheduled, and nothing of this object is touched after it.
+void Timeline::Step() {
+  if (!busy_ || holds_ > 0) return;
+  if (queue_.empty()) {
+    busy_ = false;
+    emit Finished();
+    return;
+  }
   while (!queue_.empty()) {
     Effect e = std::move(queue_.front());
     queue_.pop_front();
     if (auto* pause = std::get_if<Pause>(&e)) {
-      Wait(pacing_->PauseMs(pause->ms));
+      ScheduleStep(pacing_->PauseMs(pause->ms));
       return;
     }
     if (auto* cue = std::get_if<PlayCue>(&e)) {
+      ScheduleStep(cue->waits ? pacing_->CueMs(cue->name) : 0);
       emit CueRequested(QString::fromStdString(cue->name), cue->waits);
-      if (cue->waits) {
-        Wait(pacing_->CueMs(cue->name));
-        return;
-      }
-      continue;
+      return;
     }
     if (auto* fly = std::get_if<FlyCard>(&e)) {
       if (pacing_->flyCards && pacing_->factor > 0) {
@@ -55,43 +74,50 @@ void Timeline::Next() {
       continue;
     }
     if (auto* b = std::get_if<SetButtons>(&e)) {
+      ScheduleStep(0);
       emit ButtonsChanged(*b);
-      continue;
-    }
-    if (auto* say = std::get_if<SayCard>(&e)) {
-      emit SayCardRequested(say->card);
-      continue;
-    }
-    if (auto* dialog = std::get_if<OpenTrumpDialog>(&e)) {
-      emit TrumpDialogRequested(dialog->turnedSuit);
-      continue;
-    }
-    if (auto* menu = std::get_if<ReturnToMenu>(&e)) {
-      emit ReturnToMenuRequested(menu->result);
-      continue;
-    }
-    view_->Apply(e);
-  }
-  // Hand over on the next turn of the event loop, outside any callback.
-  QTimer::singleShot(0, this, [this] {
-    if (!queue_.empty()) {
-      Next();
       return;
     }
-    busy_ = false;
-    emit Finished();
-  });
+    if (auto* say = std::get_if<SayCard>(&e)) {
+      ScheduleStep(0);
+      emit SayCardRequested(say->card);
+      return;
+    }
+    if (auto* dialog = std::get_if<OpenTrumpDialog>(&e)) {
+      ScheduleStep(0);
+      emit TrumpDialogRequested(dialog->turnedSuit);
+      return;
+    }
+    if (auto* move = std::get_if<Moved>(&e)) {
+      ScheduleStep(0);
+      emit MoveMade(*move);
+      return;
+    }
+    if (auto* finished = std::get_if<quarlo::GameFinished>(&e)) {
+      ScheduleStep(0);
+      emit GameToRecord(finished->game);
+      return;
+    }
+    if (auto* menu = std::get_if<ReturnToMenu>(&e)) {
+      ScheduleStep(0);
+      emit ReturnToMenuRequested(menu->result);
+      return;
+    }
+    canvas_->Apply(e);
+  }
+  // Everything is drawn: report the end from a step of its own.
+  ScheduleStep(0);
 }
 
 void Timeline::StartFlight(const FlyCard& f) {
   flight_ = f;
-  from_ = view_->SpotPosition(f.from, f.fromPlayer, f.fromPlace);
-  to_ = view_->SpotPosition(f.to, f.toPlayer, f.toPlace);
-  if (f.from == Spot::Trick) view_->LiftTrickCard(f.card);
+  from_ = canvas_->SpotPosition(f.from, f.fromPlayer, f.fromPlace);
+  to_ = canvas_->SpotPosition(f.to, f.toPlayer, f.toPlace);
+  if (f.from == Spot::Trick) canvas_->LiftTrickCard(f.card);
   const int steps = std::max(std::abs(to_.x() - from_.x()), std::abs(to_.y() - from_.y()));
   flightMs_ = pacing_->FlightMs(steps);
   clock_.start();
-  view_->SetFlyingCard(true, f.card, f.faceUp, from_);
+  canvas_->SetFlyingCard(true, f.card, f.faceUp, from_);
   frames_.start();
 }
 
@@ -99,11 +125,11 @@ void Timeline::FlightFrame() {
   const double t = flightMs_ <= 0 ? 1.0 : std::min(1.0, clock_.elapsed() / static_cast<double>(flightMs_));
   const QPoint pos(static_cast<int>(std::lround(from_.x() + (to_.x() - from_.x()) * t)),
                    static_cast<int>(std::lround(from_.y() + (to_.y() - from_.y()) * t)));
-  view_->SetFlyingCard(true, flight_.card, flight_.faceUp, pos);
+  canvas_->SetFlyingCard(true, flight_.card, flight_.faceUp, pos);
   if (t >= 1.0) {
     frames_.stop();
-    view_->SetFlyingCard(false, kNoCard, true, {});
-    Next();
+    canvas_->SetFlyingCard(false, kNoCard, true, {});
+    ScheduleStep(0);
   }
 }
 

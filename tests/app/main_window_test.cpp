@@ -63,9 +63,7 @@ class MainWindowGame : public ::testing::Test {
     for (int i = 0; i < 400; ++i) {
       QTest::qWait(2);
       if (!Table().CurrentGame() || !G().Running()) return;
-      const int ph = G().Phase();
-      const bool computer = G().State().dealBegun && (ph == 1 || ph == 11 || ph == 21);
-      if (Table().Idle() && !computer) return;
+      if (Table().Idle() && G().SeatOneToAct() == SeatOneTurn::None) return;
     }
   }
   void ClickCard(int place) {
@@ -101,12 +99,23 @@ TEST_F(MainWindowGame, IntroMenuAndAWholeGameByClicks) {
       // Deal 2: the player speaks first; both pass, then the player names Diamonds.
       MakePack({"9C", "TC", "9S", "TS", "QC"}, {"AD", "KD", "JD", "JH", "AS"}, "9H"),
   };
-  Table().SetPackSource([&packs](Rng& rng) {
-    if (packs.empty()) return Shuffle(rng);
+  // After its two packs the game goes on with seeded shuffles, so every run
+  // plays the same game.
+  Rng fallback(20261212);
+  Table().SetPackSource([&packs, &fallback](Rng&) {
+    if (packs.empty()) return Shuffle(fallback);
     Pack p = packs.front();
     packs.pop_front();
     return p;
   });
+  // The records are written from what the table hands on, while the table
+  // is still up, and the menu follows.
+  std::vector<std::string> handedOn;
+  QObject::connect(&Table(), &GameTable::GameToRecord, [&](const FinishedGame& g) {
+    handedOn.push_back(window->CurrentScreen() == MainWindow::Screen::Table ? "record on table" : "record elsewhere");
+    EXPECT_EQ(g.gameNumber, 1);
+  });
+  QObject::connect(&Table(), &GameTable::ReturnToMenuRequested, [&](int) { handedOn.push_back("menu"); });
   QTest::mouseClick(window->Menu()->NewPlayerButton(), Qt::LeftButton);
   ASSERT_EQ(window->CurrentScreen(), MainWindow::Screen::Table);
   Settle();
@@ -115,30 +124,30 @@ TEST_F(MainWindowGame, IntroMenuAndAWholeGameByClicks) {
   // throws the nine of Hearts it holds beside the picked-up jack.
   QTest::mouseClick(Table().Button7(), Qt::LeftButton);
   Settle();
-  ASSERT_EQ(G().Phase(), 2);
+  ASSERT_EQ(G().CurrentPhase(), Phase::Bid1Player2);
   QTest::mouseClick(Table().Button7(), Qt::LeftButton);
   Settle();
   QTest::mouseClick(Table().Button7(), Qt::LeftButton);
   Settle();
-  ASSERT_EQ(G().Phase(), 14);
+  ASSERT_EQ(G().CurrentPhase(), Phase::Discard);
   ASSERT_EQ(G().Deal().hands[2].count, 6);
   ClickCard(Place("9H"));
-  ASSERT_EQ(G().Phase(), 16);
+  ASSERT_EQ(G().CurrentPhase(), Phase::TrumpFixed);
   EXPECT_EQ(Place("9H"), 0);
   QTest::mouseClick(Table().Button7(), Qt::LeftButton);  // To Begin of Round
   Settle();
   // The computer led the queen of Spades: a heart may not be played.
-  ASSERT_EQ(G().Phase(), 22);
+  ASSERT_EQ(G().CurrentPhase(), Phase::Play2);
   ASSERT_EQ(G().Deal().tableCards[1], C("QS"));
   const Hand before = G().Deal().hands[2];
   ClickCard(Place("AH"));
-  EXPECT_EQ(G().Phase(), 22);
+  EXPECT_EQ(G().CurrentPhase(), Phase::Play2);
   EXPECT_EQ(G().Deal().hands[2].cards, before.cards);
   // The keyboard plays too: focus the king of Spades and press Enter.
   Table().View()->SetFocusPlace(Place("KS"));
   QTest::keyClick(Table().View(), Qt::Key_Return);
   Settle();
-  EXPECT_EQ(G().Phase(), 23);
+  EXPECT_EQ(G().CurrentPhase(), Phase::TrickDone);
 
   // The rest of the game: the player passes in bidding (but names Diamonds
   // in the second deal), plays its first legal card and confirms each step.
@@ -157,20 +166,24 @@ TEST_F(MainWindowGame, IntroMenuAndAWholeGameByClicks) {
       }
       continue;
     }
-    const int ph = G().Phase();
-    if (!G().State().dealBegun || ph == 13 || ph == 16 || ph == 23 || ph == 30) {
+    const Phase ph = G().CurrentPhase();
+    if (!G().State().dealBegun || ph == Phase::PickUp || ph == Phase::TrumpFixed || ph == Phase::TrickDone ||
+        ph == Phase::DealOver) {
       QTest::mouseClick(Table().Button7(), Qt::LeftButton);
-    } else if (ph == 2) {
+    } else if (ph == Phase::Bid1Player2) {
       QTest::mouseClick(Table().Button8(), Qt::LeftButton);
-    } else if (ph == 14) {
+    } else if (ph == Phase::Discard) {
       ClickCard(1);
-    } else if (ph == 22) {
-      for (int i = 1; i <= G().Deal().hands[2].count; ++i)
-        if (G().CursorOverHand(i) == HandCursor::Pointer) {
+    } else if (ph == Phase::Play2) {
+      // The first card the table marks as playable.
+      const ShowTurn& turn = Table().View()->Turn();
+      EXPECT_EQ(turn.choice, HandChoice::Play);
+      for (int i = 1; i <= Table().View()->ShownCount(2); ++i)
+        if (turn.allowed[static_cast<std::size_t>(i)]) {
           ClickCard(i);
           break;
         }
-    } else if (ph == 31) {
+    } else if (ph == Phase::GameOver) {
       if (!G().State().summed) {
         EXPECT_FALSE(Table().Button8()->isEnabled());
         QTest::mouseClick(Table().Button7(), Qt::LeftButton);  // To sum up of game
@@ -184,6 +197,7 @@ TEST_F(MainWindowGame, IntroMenuAndAWholeGameByClicks) {
   EXPECT_TRUE(namedInDialog);
   Settle();
   ASSERT_EQ(window->CurrentScreen(), MainWindow::Screen::Menu);
+  EXPECT_EQ(handedOn, (std::vector<std::string>{"record on table", "menu"}));
 
   // One history entry and the player in the club.
   const auto rows = ReadHistoryEntries(dir, 1);
@@ -215,10 +229,10 @@ TEST_F(MainWindowGame, ACardChosenWhileThePickUpPlaysIsTheCardThatLeaves) {
   Settle();
   QTest::mouseClick(Table().Button7(), Qt::LeftButton);  // To Begin: the computer passes
   Settle();
-  ASSERT_EQ(G().Phase(), 2);
+  ASSERT_EQ(G().CurrentPhase(), Phase::Bid1Player2);
   QTest::mouseClick(Table().Button7(), Qt::LeftButton);  // To Play
   Settle();
-  ASSERT_EQ(G().Phase(), 13);
+  ASSERT_EQ(G().CurrentPhase(), Phase::PickUp);
 
   // The turned card flies to the hand; the player clicks the queen it sees
   // before the sixth card arrives.
@@ -230,8 +244,8 @@ TEST_F(MainWindowGame, ACardChosenWhileThePickUpPlaysIsTheCardThatLeaves) {
   ASSERT_FALSE(Table().Idle());
   ASSERT_EQ(Table().View()->ShownCard(2, queen), C("QH"));
   ClickCardNoWait(queen);
-  for (int i = 0; i < 500 && !(Table().Idle() && G().Phase() == 16); ++i) QTest::qWait(10);
-  ASSERT_EQ(G().Phase(), 16);
+  for (int i = 0; i < 500 && !(Table().Idle() && G().CurrentPhase() == Phase::TrumpFixed); ++i) QTest::qWait(10);
+  ASSERT_EQ(G().CurrentPhase(), Phase::TrumpFixed);
   EXPECT_EQ(Place("QH"), 0);
   EXPECT_NE(Place("9H"), 0);
   EXPECT_NE(Place("KH"), 0);

@@ -84,14 +84,14 @@ TEST(PlayCard, TrickFlowAndOpponentVoid) {
   d.played.fill(kNoCard);
   d.hands[1] = H("AC KS");
   d.hands[2] = H("9D QS");
-  g.phase = phase::kPlay1;
+  g.phase = Phase::Play1;
 
   EXPECT_EQ(PlayCard(d, g, 1, 1), 1);
-  EXPECT_EQ(g.phase, phase::kPlay2);
+  EXPECT_EQ(g.phase, Phase::Play2);
   EXPECT_EQ(d.ledSuit, kClubs);
   EXPECT_EQ(d.hands[1].count, 1);
   EXPECT_EQ(PlayCard(d, g, 2, 1), 2);  // fails to follow Clubs
-  EXPECT_EQ(g.phase, phase::kTrickDone);
+  EXPECT_EQ(g.phase, Phase::TrickDone);
   EXPECT_TRUE(d.opponentVoid[SuitIndex(kClubs)]);
   EXPECT_EQ(d.tricks[1], 1);
   EXPECT_EQ(d.trickLeader, 1);
@@ -100,7 +100,7 @@ TEST(PlayCard, TrickFlowAndOpponentVoid) {
   EXPECT_EQ(d.played[2], C("9D"));
 
   EXPECT_FALSE(CollectTrick(d, g, false));
-  EXPECT_EQ(g.phase, phase::kPlay1);
+  EXPECT_EQ(g.phase, Phase::Play1);
   EXPECT_TRUE(d.tableCards[1].Empty());
   // Following suit marks nothing.
   PlayCard(d, g, 1, 1);
@@ -127,7 +127,7 @@ TEST(Scoring, GameEndsAtSevenAndSumsUp) {
   d.tricks = {0, 0, 5};
   ScoreDeal(d, g, false);
   EXPECT_EQ(g.scores[2], 7);
-  EXPECT_EQ(g.phase, phase::kGameOver);
+  EXPECT_EQ(g.phase, Phase::GameOver);
   EXPECT_EQ(d.dealWinner, 2);
   EXPECT_EQ(g.gains[2], 2);
   SumUpGame(g);
@@ -149,7 +149,7 @@ TEST(Scoring, GameEndsAtSevenAndSumsUp) {
   euchred.tricks = {0, 2, 3};
   ScoreDeal(euchred, goesOn, false);
   EXPECT_EQ(goesOn.scores[2], 5);
-  EXPECT_EQ(goesOn.phase, phase::kDealOver);
+  EXPECT_EQ(goesOn.phase, Phase::DealOver);
 }
 
 TEST(FirstBidder, AlternatesByDealAndGame) {

@@ -14,19 +14,16 @@ SelfPlaySummary RunSelfPlay(long games, std::optional<std::uint64_t> seed) {
   setup.seed = seed;
   Game game(setup);
   const auto start = std::chrono::steady_clock::now();
+  ComputerSeatOne seat1;
   for (long g = 0; g < games; ++g) {
     SeatTwoComputer seat2;
     game.NewGame();
     int counted = -1;  // deal number already counted
     bool gameCounted = false;
-    for (long steps = 0; game.Running(); ++steps) {
-      if (steps > 100000) {
-        s.stuck = true;
-        break;
-      }
-      seat2.Step(game);
+    // Counts a deal once, when it has ended, and a game once it is summed.
+    auto look = [&] {
       const GameState& st = game.State();
-      const bool ended = st.phase == phase::kDealOver || st.phase == phase::kGameOver;
+      const bool ended = st.phase == Phase::DealOver || st.phase == Phase::GameOver;
       if (ended && st.dealBegun && counted != st.dealNumber) {
         counted = st.dealNumber;
         const DealState& d = game.Deal();
@@ -39,10 +36,23 @@ SelfPlaySummary RunSelfPlay(long games, std::optional<std::uint64_t> seed) {
           s.points[2] += st.gains[2];
         }
       }
-      if (st.phase == phase::kGameOver && st.summed && !gameCounted) {
+      if (st.phase == Phase::GameOver && st.summed && !gameCounted) {
         gameCounted = true;
         ++s.gamesWon[st.scores[2] > 0 ? 2 : 1];
       }
+    };
+    for (long steps = 0; game.Running(); ++steps) {
+      if (steps > 100000) {
+        s.stuck = true;
+        break;
+      }
+      // Whoever owes the game a step takes it; seat 2 also gives the
+      // confirmations and answers seat 1's decisions.
+      if (game.SeatOneToAct() != SeatOneTurn::None)
+        seat1.PhaseStep(game);
+      else
+        seat2.PhaseStep(game);
+      look();
     }
     if (s.stuck) break;
     ++s.games;

@@ -1,0 +1,25 @@
+// Who acts for a seat other than the person at the mouse and keys: the
+// computer (on the table's ticks), the LAN peer and the tournament relay
+// (on their messages). All of them feed the same Game steps.
+#pragma once
+
+#include "engine/game.h"
+
+namespace quarlo {
+
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  // A tick of the table while it is idle: give the game what this seat owes
+  // it now, if anything. A source driven by messages may do nothing here.
+  virtual void PhaseStep(Game& game) = 0;
+};
+
+// The computer in seat 1: it bids, discards and plays when the game asks,
+// on the first tick after its turn begins.
+class ComputerSeatOne : public InputSource {
+ public:
+  void PhaseStep(Game& game) override;
+};
+
+}  // namespace quarlo

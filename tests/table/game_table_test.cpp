@@ -1,0 +1,59 @@
+// The table with seat 1 driven by messages instead of the computer.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "table/game_table.h"
+#include "tests/engine/fixture.h"
+
+namespace quarlo {
+namespace {
+
+// A peer that acts only through its messages.
+struct MessageSeat : InputSource {
+  int ticks = 0;
+  void PhaseStep(Game&) override { ++ticks; }
+};
+
+TEST(GameTable, SeatOneMessagesAreQueuedBehindTheTimelineAndDrawnFromEffects) {
+  GameTable table;
+  table.resize(760, 500);
+  table.GamePacing().factor = 0;
+  table.SetPackSource([](Rng&) { return test::MakePack("9C TC 9S TS QD", "AH KH 9H AS KS", "JH"); });
+  std::vector<std::pair<int, MoveKind>> moves;
+  QObject::connect(&table, &GameTable::MoveMade, [&](const Moved& m) { moves.emplace_back(m.player, m.move.kind); });
+  auto seat = std::make_unique<MessageSeat>();
+  MessageSeat* peer = seat.get();
+  GameSetup setup;
+  setup.opponentName = "Guest";
+  table.StartGame(setup, std::move(seat));
+  QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), 2000);
+  EXPECT_EQ(table.View()->SpeakableCard(TableArea::TurnedCard, 0), test::C("JH"));
+
+  QTest::mouseClick(table.Button7(), Qt::LeftButton);  // To Begin: seat 1 speaks first
+  QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), 2000);
+  QTest::qWait(100);  // ticks come, but only a message moves seat 1
+  EXPECT_GT(peer->ticks, 0);
+  EXPECT_EQ(table.CurrentGame()->CurrentPhase(), Phase::Bid1Player1);
+  EXPECT_EQ(table.View()->Turn().player, 1);
+
+  // The pass arrives while the table is still busy with something else: it
+  // waits its turn, then the table shows it.
+  table.GamePacing().factor = 1;
+  table.Rename("Host");
+  table.FromSeatOne({MoveKind::Pass});
+  table.FromSeatOne({MoveKind::Pass});  // a second one does not fit and changes nothing
+  QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), 3000);
+  EXPECT_EQ(table.CurrentGame()->CurrentPhase(), Phase::Bid1Player2);
+  EXPECT_EQ(table.View()->Turn().player, 2);
+  EXPECT_TRUE(table.Button8()->isEnabled());
+
+  table.GamePacing().factor = 0;
+  QTest::mouseClick(table.Button8(), Qt::LeftButton);  // the player passes too
+  QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), 2000);
+  EXPECT_EQ(table.CurrentGame()->CurrentPhase(), Phase::Bid2Player1);
+  EXPECT_EQ(moves, (std::vector<std::pair<int, MoveKind>>{{1, MoveKind::Pass}, {2, MoveKind::Pass}}));
+}
+
+}  // namespace
+}  // namespace quarlo
