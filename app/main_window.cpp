@@ -257,6 +257,9 @@ void MainWindow::StartGame(const ClubPlayer& player) {
 }
 
 void MainWindow::RecordFinishedGame(const FinishedGame& game) {
+  // The table stays where it is until the records are written and any
+  // message about them has been read.
+  table_->HoldTimeline();
   table_->View()->ShowWaitBanner(true);
   const double rating = NewRating(player_.gamesPlayed, player_.initialRating, game.result);
   HisStr entry;
@@ -283,10 +286,11 @@ void MainWindow::RecordFinishedGame(const FinishedGame& game) {
     auto* window = new EndOfCycleWindow(o.place, o.cycleScore, CycleMode::kLocal, settings_, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QDialog::finished, table_, &GameTable::ResumeTimeline);
-    table_->HoldTimeline();
     PlayCue(QString::fromStdString(window->Content().cue));
     window->open();
+    return;
   }
+  table_->ResumeTimeline();
 }
 
 void MainWindow::LeaveGameToMenu() {

@@ -12,6 +12,8 @@
 #include "records/club_file.h"
 #include "records/history_file.h"
 #include "records/record_io.h"
+#include "records/club_record.h"
+#include "table/dialogs/end_of_cycle_window.h"
 #include "table/dialogs/trump_dialog.h"
 
 namespace quarlo {
@@ -79,6 +81,41 @@ class MainWindowGame : public ::testing::Test {
     return 0;
   }
   TrumpDialog* OpenDialog() { return window->findChild<TrumpDialog*>(); }
+
+  // One move of a plain player: passes in bidding, throws its first card,
+  // plays the first card the table marks as playable, confirms every step.
+  void Act() {
+    if (TrumpDialog* dialog = OpenDialog(); dialog && dialog->isVisible()) {
+      QTest::mouseClick(dialog->PassButton(), Qt::LeftButton);
+      return;
+    }
+    const Phase ph = G().CurrentPhase();
+    if (!G().State().dealBegun || ph == Phase::PickUp || ph == Phase::TrumpFixed || ph == Phase::TrickDone ||
+        ph == Phase::DealOver) {
+      QTest::mouseClick(Table().Button7(), Qt::LeftButton);
+    } else if (ph == Phase::Bid1Player2) {
+      QTest::mouseClick(Table().Button8(), Qt::LeftButton);
+    } else if (ph == Phase::Discard) {
+      ClickCard(1);
+    } else if (ph == Phase::Play2) {
+      const ShowTurn& turn = Table().View()->Turn();
+      EXPECT_EQ(turn.choice, HandChoice::Play);
+      for (int i = 1; i <= Table().View()->ShownCount(2); ++i)
+        if (turn.allowed[static_cast<std::size_t>(i)]) {
+          ClickCard(i);
+          break;
+        }
+    } else if (ph == Phase::GameOver) {
+      if (!G().State().summed) {
+        EXPECT_FALSE(Table().Button8()->isEnabled());
+        QTest::mouseClick(Table().Button7(), Qt::LeftButton);  // To sum up of game
+        Settle();
+        EXPECT_TRUE(Table().Button8()->isEnabled());
+      } else {
+        QTest::mouseClick(Table().Button8(), Qt::LeftButton);  // Exit to menu
+      }
+    }
+  }
 
   fs::path dir;
   std::unique_ptr<MainWindow> window;
@@ -166,33 +203,7 @@ TEST_F(MainWindowGame, IntroMenuAndAWholeGameByClicks) {
       }
       continue;
     }
-    const Phase ph = G().CurrentPhase();
-    if (!G().State().dealBegun || ph == Phase::PickUp || ph == Phase::TrumpFixed || ph == Phase::TrickDone ||
-        ph == Phase::DealOver) {
-      QTest::mouseClick(Table().Button7(), Qt::LeftButton);
-    } else if (ph == Phase::Bid1Player2) {
-      QTest::mouseClick(Table().Button8(), Qt::LeftButton);
-    } else if (ph == Phase::Discard) {
-      ClickCard(1);
-    } else if (ph == Phase::Play2) {
-      // The first card the table marks as playable.
-      const ShowTurn& turn = Table().View()->Turn();
-      EXPECT_EQ(turn.choice, HandChoice::Play);
-      for (int i = 1; i <= Table().View()->ShownCount(2); ++i)
-        if (turn.allowed[static_cast<std::size_t>(i)]) {
-          ClickCard(i);
-          break;
-        }
-    } else if (ph == Phase::GameOver) {
-      if (!G().State().summed) {
-        EXPECT_FALSE(Table().Button8()->isEnabled());
-        QTest::mouseClick(Table().Button7(), Qt::LeftButton);  // To sum up of game
-        Settle();
-        EXPECT_TRUE(Table().Button8()->isEnabled());
-      } else {
-        QTest::mouseClick(Table().Button8(), Qt::LeftButton);  // Exit to menu
-      }
-    }
+    Act();
   }
   EXPECT_TRUE(namedInDialog);
   Settle();
@@ -249,6 +260,47 @@ TEST_F(MainWindowGame, ACardChosenWhileThePickUpPlaysIsTheCardThatLeaves) {
   EXPECT_EQ(Place("QH"), 0);
   EXPECT_NE(Place("9H"), 0);
   EXPECT_NE(Place("KH"), 0);
+}
+
+TEST_F(MainWindowGame, TheTwentiethGameHoldsTheTableUntilTheEndOfCycleWindowCloses) {
+  // A member with 19 games behind it.
+  const fs::path club = ClubFilePath(dir, false);
+  for (int g = 0; g < 19; ++g) {
+    const ClubPlayer player = g == 0 ? NewClubPlayer("Veteran             ", "     ") : LoadMember(club, 1).value();
+    ASSERT_TRUE(RecordGameResult(club, player, 10, true).ok());
+  }
+  window = std::make_unique<MainWindow>(dir);
+  window->confirm = [](const QString&) { return true; };
+  window->welcome = [](const WelcomeInput& in) {
+    return std::optional<WelcomeResult>(WelcomeResult{in.seat, "Veteran             ", "     "});
+  };
+  window->show();
+  ASSERT_TRUE(window->StartUp());
+  Table().GamePacing().factor = 0;
+  QTest::keyClick(window->Intro(), Qt::Key_Space);
+  Rng seeded(77);
+  Table().SetPackSource([&seeded](Rng&) { return Shuffle(seeded); });
+  QTest::mouseClick(window->Menu()->MemberButton(1), Qt::LeftButton);
+  ASSERT_EQ(window->CurrentScreen(), MainWindow::Screen::Table);
+
+  auto endWindow = [this] {
+    EndOfCycleWindow* w = window->findChild<EndOfCycleWindow*>();
+    return w && w->isVisible() ? w : nullptr;
+  };
+  for (int steps = 0; steps < 3000 && !endWindow() && window->CurrentScreen() == MainWindow::Screen::Table; ++steps) {
+    Settle();
+    if (!endWindow() && Table().CurrentGame() && G().Running()) Act();
+  }
+  EndOfCycleWindow* end = endWindow();
+  ASSERT_NE(end, nullptr);
+  QTest::qWait(100);
+  // The table waits for the window: the menu has not come back yet.
+  EXPECT_EQ(window->CurrentScreen(), MainWindow::Screen::Table);
+  QTest::mouseClick(end->OkButton(), Qt::LeftButton);
+  QTRY_COMPARE_WITH_TIMEOUT(window->CurrentScreen(), MainWindow::Screen::Menu, 2000);
+  const auto member = LoadMember(club, 1);
+  ASSERT_TRUE(member.ok());
+  EXPECT_EQ(member.value().gamesPlayed, 20);
 }
 
 TEST_F(MainWindowGame, ClubFileFlagStartsTheRunInRussian) {
