@@ -4,9 +4,14 @@
 namespace quarlo {
 
 bool IsIllegalFollow(const Hand& hand, int place, CardCode led, Suit trump) {
-  const Hand copy = RewriteForTrump(hand, trump);
-  const Suit ledSuit = EffectiveCard(led, BaseStrength(led.rank), trump).code.suit;
-  return copy.cards[place].suit != ledSuit && HasSuit(copy, ledSuit);
+  // The left bower counts as a trump; everything else keeps its suit.
+  const CardCode left = LeftBower(trump);
+  auto suitOf = [&](CardCode c) { return c == left ? trump : c.suit; };
+  const Suit ledSuit = suitOf(led);
+  if (suitOf(hand.cards[place]) == ledSuit) return false;
+  for (int i = 1; i <= kHandPlaces; ++i)
+    if (hand.strengths[i] >= 1 && hand.strengths[i] <= 8 && suitOf(hand.cards[i]) == ledSuit) return true;
+  return false;
 }
 
 bool IsIllegal(const DealState& deal, int place) {
