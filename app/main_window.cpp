@@ -135,7 +135,9 @@ TableLook MainWindow::Look() const {
     look.fullHeight = height();
   }
   look.language = settings_.languageIndex;
-  look.back = ChooseCurrentBack(QDate::currentDate().dayOfWeek(), settings_.alwaysOneDeck);
+  look.back = currentBack_;
+  look.deck = packs_.deck;
+  look.background = packs_.tableBackground;
   look.fontDecor = settings_.fontDecor;
   look.fontSerif = settings_.fontSerif;
   look.scaleDecor = settings_.scaleDecor;
@@ -160,6 +162,15 @@ void MainWindow::ApplyWindowSize() {
            g.top() + RoundEven((g.height() - frameGeometry().height()) / 2.0));
     }
   }
+  ApplyPacks();
+}
+
+void MainWindow::ApplyPacks() {
+  const TableLook look = Look();
+  packs_ = LoadPacks(programDir_, settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight));
+  currentBack_ = NewCurrentBack(settings_);
+  for (const std::string& file : packs_.missing)
+    Notice(Utf8(MissingFileLine(ValidLanguage(settings_.languageIndex), file)));
 }
 
 void MainWindow::Timer1Tick() {
@@ -189,6 +200,7 @@ void MainWindow::ShowMainMenu() {
   table_->AbandonGame();
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
   const TableLook look = Look();
+  menu_->SetBackground(packs_.menuBackground);
   menu_->Show(settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight), ClubFile());
   menu_->show();
   menu_->NewPlayerButton()->setFocus();  // the keyboard starts on "New Player"
@@ -241,6 +253,7 @@ void MainWindow::ChoosePlayer(int seat) {
 void MainWindow::StartGame(const ClubPlayer& player) {
   player_ = player;
   menu_->hide();
+  currentBack_ = NewCurrentBack(settings_);
   table_->SetLook(Look());
   table_->show();
   screen_ = Screen::Table;

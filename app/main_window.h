@@ -86,6 +86,11 @@ class MainWindow : public QWidget, public GameRecords {
   bool clubWritable_ = true;
   bool closing_ = false;
   bool startedUp_ = false;
+
+  // Deck, backs and backgrounds out of the packs (table/pack_pictures.h).
+  void ApplyPacks();
+  LoadedPacks packs_;
+  int currentBack_ = 1;
 };
 
 }  // namespace quarlo

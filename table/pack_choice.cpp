@@ -125,10 +125,16 @@ bool RandomBackSet(int backSet) { return backSet >= 8 && backSet <= 11; }
 
 int BackCount(int backSet) { return RandomBackSet(backSet) ? 10 : 7; }
 
+std::string BackName(int back, bool sideways) {
+  return std::string(kBackNames[static_cast<std::size_t>(std::clamp(back, 1, 10) - 1)]) + (sideways ? "R" : "");
+}
+
 PictureSource BackPicture(int backSet, int back, bool sideways, PictureSet set, bool wide) {
-  back = std::clamp(back, 1, BackCount(backSet));
-  const std::string name = std::string(kBackNames[static_cast<std::size_t>(back - 1)]) + (sideways ? "R" : "");
-  if (backSet <= 0 || backSet >= kBackSetCount) {
+  if (backSet < 0 || backSet >= kBackSetCount) backSet = 0;
+  const std::string name = BackName(std::clamp(back, 1, BackCount(backSet)), sideways);
+  // The program's own backs are wide; narrow decks in the larger sizes take
+  // theirs from the backs library, under the empty set code.
+  if (backSet == 0 && (wide || set == PictureSet::Small)) {
     return {"", set == PictureSet::Small ? PictureKind::Bitmap : PictureKind::Png,
             name + (set == PictureSet::Small ? "" : "B")};
   }
@@ -154,6 +160,39 @@ PictureSource BackgroundPicture(int set, int variant, int windowMode) {
 }
 
 PictureSource GraphicsBackgroundPicture() { return {std::string(kGraphicsFile), PictureKind::Jpeg, "BGLilu"}; }
+
+std::vector<GraphicsPicture> GraphicsPictureNames() {
+  std::vector<GraphicsPicture> names;
+  for (const char* n : {"GFormAbout", "GFormAcc1", "GFormAdv", "GFormChat", "GFormCount", "GFormEndG", "GFormHistory",
+                        "GFormMastDeb", "GFormOpt", "GFormPass", "GFormPw", "GFormRadio", "GFormServerW", "GFormSpeed",
+                        "GFormStat", "GFormThank", "GFormTopTen", "GFormTour", "GFormWait", "BGLilu"})
+    names.push_back({"JPEG", n});
+  for (const char* n : {"GifA", "GifB", "GifC", "GifE", "GifF", "GifG"}) names.push_back({"GIF", n});
+  // Pictures per language exist for the languages with pictures of their
+  // own; Japanese and Korean show the English ones.
+  for (const char* code : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"}) {
+    for (const char* base : {"GFormAcc1", "GFormAdv", "GFormEndG", "GFormHistory", "GFormMast", "GFormOpt", "GFormPass",
+                             "GFormSpeed", "GFormThank", "EndGame", "History", "MyAccount", "MyAccountR", "Options",
+                             "OurGames", "Passport", "Speed", "SupportUs", "GFormCountL"})
+      names.push_back({"", std::string(base) + code});
+  }
+  for (const char* n : {"CountInfo", "OnlineTopTen", "Pw", "Radio", "WorldOnlineTournament", "WorldStats", "WorldTopTen1",
+                        "WorldTopTen2", "GFormChatL", "GFormCountL", "GFormPwL", "GFormRadioL", "GFormServerWL",
+                        "GFormStatL", "GFormTopTenL", "GFormTourL", "GIcon48Acc", "GIcon48Adv", "GIcon48COunt",
+                        "GIcon48Chat", "GIcon48History", "GIcon48KeyN", "GIcon48KeyY", "GIcon48Opt", "GIcon48Pass",
+                        "GIcon48Speed", "GIcon48Stat", "GIcon48Thank", "GIcon48Tour", "GIcon48WT", "GTouch"})
+    names.push_back({"", n});
+  return names;
+}
+
+std::string VoiceName(CardCode card, int language) {
+  static constexpr std::array<std::string_view, 10> kVoiceCodes = {"Eng", "Rus", "Deu", "Fra", "Spa",
+                                                                   "Chi", "Ita", "Cze", "Jap", "Kor"};
+  const std::string stem = PictureStem(card);
+  if (stem.empty()) return {};
+  const std::size_t index = language >= 0 && language < 10 ? static_cast<std::size_t>(language) : 0;
+  return stem + "Voice" + std::string(kVoiceCodes[index]);
+}
 
 DeckChoice ChooseDeck(Settings& settings, const Scale& scale, const LibraryCheck& canLoad) {
   DeckChoice choice;

@@ -68,7 +68,10 @@ std::string_view BackSetCode(int backSet);
 // Ten backs in the sets that change at every deal (8 to 11), else seven.
 int BackCount(int backSet);
 bool RandomBackSet(int backSet);
-// Back 1..BackCount of a set; set 0 is the program's own (wide) backs.
+// "Ob01Mo" ... "Ob10XX", "R" added for the sideways back; back is 1..10.
+std::string BackName(int back, bool sideways);
+// Back 1..BackCount of a set; set 0 is the program's own (wide) backs,
+// except for narrow decks in the larger sizes ("Ob01MoU" from the backs library).
 PictureSource BackPicture(int backSet, int back, bool sideways, PictureSet set, bool wide);
 
 // The back of the day: Monday 1 ... Sunday 7, or 7 with "Always one"; the
@@ -80,6 +83,19 @@ int ChooseCurrentBack(int isoWeekday, bool alwaysOne, int backSet, const std::fu
 // size but the smallest.
 PictureSource BackgroundPicture(int set, int variant, int windowMode);
 PictureSource GraphicsBackgroundPicture();
+
+// Every picture the graphics design asks its library for, with the type
+// ("JPEG", "GIF" or raw data for PNG): window backgrounds, titles and
+// headers in every picture language, ribbon titles, icons, animations,
+// "BGLilu" and "GTouch".
+struct GraphicsPicture {
+  std::string type;  // "JPEG", "GIF", or empty for a raw-data PNG
+  std::string name;
+};
+std::vector<GraphicsPicture> GraphicsPictureNames();
+
+// The spoken name of a card in the voice library: "Ch09VoiceCze".
+std::string VoiceName(CardCode card, int language);
 
 // Whether a library can be read; the real check opens and parses it, tests
 // answer from a list.

@@ -2,9 +2,11 @@
 // trick area and game counter, drawn from the effects the Game produces.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/effects.h"
@@ -23,6 +25,9 @@ struct TableLook {
   std::string fontSerif = "Comic Sans MS";
   int scaleDecor = 100, scaleSerif = 100;
   bool ownCursor = true;  // the program's red cursors
+  // Pictures out of the packs (pack_pictures.h); empty: the program's own.
+  std::shared_ptr<const DeckPictures> deck;
+  QImage background;
 };
 
 class TableView : public QWidget {

@@ -71,6 +71,11 @@ TEST(PackChoice, BuiltInDeckUsesBitmapsInTheSmallSet) {
   EXPECT_EQ(FacePicture(0, kNineOfHearts, PictureSet::Small), (PictureSource{"", PictureKind::Bitmap, "Ch09"}));
   EXPECT_EQ(FacePicture(0, kNineOfHearts, PictureSet::Large), (PictureSource{"", PictureKind::Png, "Ch09B"}));
   EXPECT_EQ(BackPicture(0, 4, true, PictureSet::Small, true), (PictureSource{"", PictureKind::Bitmap, "Ob04ThR"}));
+  EXPECT_EQ(BackPicture(0, 4, true, PictureSet::Small, false), (PictureSource{"", PictureKind::Bitmap, "Ob04ThR"}));
+  EXPECT_EQ(BackPicture(0, 4, false, PictureSet::Scaled, true), (PictureSource{"", PictureKind::Png, "Ob04ThB"}));
+  // A narrow deck's own backs in the larger sizes live in the backs library.
+  EXPECT_EQ(BackPicture(0, 4, false, PictureSet::Scaled, false),
+            (PictureSource{"QovCards06B.dll", PictureKind::Png, "Ob04ThU"}));
 }
 
 TEST(PackChoice, Deck33InTheMiddleWindow) {
@@ -213,6 +218,12 @@ TEST(PackChoice, AuxiliaryDesignsWithoutTheGraphicsLibrary) {
   EXPECT_EQ(ResolveAuxDesign(s, false), (AuxDesign{false, 2, true}));  // with the notice
   s.auxWindowDesign = 3;
   EXPECT_EQ(ResolveAuxDesign(s, false), (AuxDesign{false, 3, false}));
+}
+
+TEST(PackChoice, SpokenCardNames) {
+  EXPECT_EQ(VoiceName(kNineOfHearts, 7), "Ch09VoiceCze");
+  EXPECT_EQ(VoiceName(Card(kAce, kSpades), 9), "Pi5AVoiceKor");
+  EXPECT_EQ(VoiceName(kNoCard, 0), "");
 }
 
 TEST(PackChoice, Downloads) {
