@@ -131,6 +131,7 @@ struct BackSet {
   int backs;      // 7, or 10 for the sets that change at every deal
   int hue;        // turn of the built-in patterns' colours
   int patternShift;
+  bool narrowOnly = false;  // the program's own backs in the narrow size
 };
 
 void AddBackSet(Catalog& catalog, const BackSet& set) {
@@ -145,6 +146,7 @@ void AddBackSet(Catalog& catalog, const BackSet& set) {
     const struct { const char* suffix; int w, h; bool border; } sizes[] = {
         {"", 69, 94, false}, {"B", 146, 198, true}, {"U", 126, 198, true}};
     for (const auto& size : sizes) {
+      if (set.narrowOnly && QString(size.suffix) != "U") continue;
       const QImage back = ShiftHue(PatternBack(pattern, size.w, size.h, size.border), hue);
       AddPng(catalog, QString(names[b]) + set.code + size.suffix, back);
       AddPng(catalog, QString(names[b]) + "R" + set.code + size.suffix, back.transformed(quarter));
@@ -438,7 +440,7 @@ std::vector<PackCatalog> DrawPacks() {
 
   PackCatalog decksB{"QovCards06B.dll", {}};
   for (const PackDeck& deck : DecksOfB()) AddDeck(decksB.pictures, deck);
-  for (const BackSet& set : {BackSet{"Cl1", 7, 200, 0}, BackSet{"Car", 7, 120, 3}, BackSet{"Cro", 7, 280, 5},
+  for (const BackSet& set : {BackSet{"", 7, 0, 0, true}, BackSet{"Cl1", 7, 200, 0}, BackSet{"Car", 7, 120, 3}, BackSet{"Cro", 7, 280, 5},
                              BackSet{"Flo", 10, 60, 2}}) {
     AddBackSet(decksB.pictures, set);
   }
