@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/packs/pe_resources.h"
+#include "table/voice_library.h"
 
 namespace quarlo {
 namespace {
@@ -199,6 +200,20 @@ TEST(PackPictures, OurPacksHoldEveryNameTheGameAsksFor) {
     for (Suit suit : {kHearts, kDiamonds, kClubs, kSpades})
       for (char rank : {kNine, kTen, kJack, kQueen, kKing, kAce})
         EXPECT_TRUE(has(*voice, {"", PictureKind::Png, VoiceName(CardCode{rank, suit}, language)}));
+}
+
+TEST(PackPictures, SpokenCardNames) {
+  ProgramDir dir;
+  VoiceLibrary voice(dir.Program());
+  EXPECT_TRUE(voice.CardName(CardCode{kNine, kHearts}, 7).isEmpty());  // no library: silence
+  if (!fs::exists(fs::path(QUARLO_PACKS_DIR) / std::string(kVoiceFile)))
+    GTEST_SKIP() << "no voice pack: espeak-ng was not installed when the packs were built";
+  dir.Add(kVoiceFile);
+  const QByteArray czech = voice.CardName(CardCode{kNine, kHearts}, 7);
+  EXPECT_TRUE(czech.startsWith("RIFF"));
+  EXPECT_EQ(czech.mid(8, 4), "WAVE");
+  EXPECT_NE(czech, voice.CardName(CardCode{kNine, kHearts}, 0));
+  EXPECT_TRUE(voice.CardName(kNoCard, 0).isEmpty());
 }
 
 TEST(PackPictures, FloodFillStopsAtOtherColours) {
