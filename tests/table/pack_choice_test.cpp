@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/table/pack_settings.h"
+
 namespace quarlo {
 namespace {
 
@@ -16,14 +18,6 @@ LibraryCheck Present(std::set<std::string> files) {
 }
 const std::set<std::string> kAll = {"QovCards06A.dll", "QovCards06B.dll", "QovCards06C.dll", "QovBackG03.dll",
                                     "QovCGraph1.dll"};
-
-Settings With(int deck, int backSet, int mode) {
-  Settings s;
-  s.cardFaceSet = deck;
-  s.deckIndex = static_cast<std::uint8_t>(backSet);
-  s.windowSizeMode = static_cast<std::uint8_t>(mode);
-  return s;
-}
 
 TEST(PackChoice, DeckCodesAndMixedCodeSets) {
   EXPECT_EQ(DeckCode(0), "");
@@ -79,7 +73,7 @@ TEST(PackChoice, BuiltInDeckUsesBitmapsInTheSmallSet) {
 }
 
 TEST(PackChoice, Deck33InTheMiddleWindow) {
-  Settings s = With(33, 6, 3);
+  Settings s = test::DeckSettings(33, 6, 3);
   const DeckChoice choice = ChooseDeck(s, ScaleForMode(3, 0, 0), Present(kAll));
   EXPECT_FALSE(choice.wide);
   EXPECT_EQ(choice.cell.width, 79);
@@ -94,7 +88,7 @@ TEST(PackChoice, Deck33InTheMiddleWindow) {
 }
 
 TEST(PackChoice, Deck33InTheSmallWindowWithTheOwnBacks) {
-  Settings s = With(33, 0, 1);
+  Settings s = test::DeckSettings(33, 0, 1);
   const DeckChoice choice = ChooseDeck(s, ScaleForMode(1, 0, 0), Present(kAll));
   EXPECT_EQ(choice.cell.width, 71);
   EXPECT_EQ(choice.narrowShift, 0);
@@ -123,7 +117,7 @@ TEST(PackChoice, MissingLibrariesFallBack) {
       {"the built-in deck needs nothing", 0, 0, 5, {}, 0, 0, true, true, {}},
   };
   for (const Case& c : cases) {
-    Settings s = With(c.deck, c.backSet, c.mode);
+    Settings s = test::DeckSettings(c.deck, c.backSet, c.mode);
     const DeckChoice choice = ChooseDeck(s, ScaleForMode(c.mode, 0, 0), Present(c.present));
     EXPECT_EQ(s.cardFaceSet, c.deckAfter) << c.what;
     EXPECT_EQ(s.deckIndex, c.backSetAfter) << c.what;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/table/pack_settings.h"
+
 #include "resources/packs/pe_resources.h"
 #include "table/voice_library.h"
 
@@ -42,19 +44,11 @@ class ProgramDir {
   fs::path root_;
 };
 
-Settings With(int deck, int backSet, int mode) {
-  Settings s;
-  s.cardFaceSet = deck;
-  s.deckIndex = static_cast<std::uint8_t>(backSet);
-  s.windowSizeMode = static_cast<std::uint8_t>(mode);
-  return s;
-}
-
 TEST(PackPictures, FourColourDeckWithTenRandomBacks) {
   ProgramDir dir;
   dir.Add(kDecksAFile);
   dir.Add(kDecksBFile);
-  Settings s = With(18, 9, 5);
+  Settings s = test::DeckSettings(18, 9, 5);
   auto deck = LoadDeckPictures(dir.Program(), s, ScaleForMode(5, 0, 0));
   EXPECT_TRUE(deck->choice.missing.empty());
   EXPECT_EQ(s.cardFaceSet, 18);
@@ -69,7 +63,7 @@ TEST(PackPictures, FourColourDeckWithTenRandomBacks) {
 TEST(PackPictures, NarrowDeckTakesTheNarrowBacks) {
   ProgramDir dir;
   dir.Add(kDecksBFile);
-  Settings s = With(33, 0, 3);
+  Settings s = test::DeckSettings(33, 0, 3);
   auto deck = LoadDeckPictures(dir.Program(), s, ScaleForMode(3, 0, 0));
   EXPECT_TRUE(deck->choice.missing.empty());
   EXPECT_FALSE(deck->choice.wide);
@@ -80,7 +74,7 @@ TEST(PackPictures, NarrowDeckTakesTheNarrowBacks) {
 TEST(PackPictures, EpicDiamondsSymbolBecomesClear) {
   ProgramDir dir;
   dir.Add(kDecksAFile);
-  Settings s = With(26, 0, 1);
+  Settings s = test::DeckSettings(26, 0, 1);
   auto deck = LoadDeckPictures(dir.Program(), s, ScaleForMode(1, 0, 0));
   ASSERT_EQ(s.cardFaceSet, 26);
   EXPECT_EQ(deck->symbols[1].pixel(0, 0) & 0xFFFFFF, 0xC0C0C0u);
@@ -101,13 +95,13 @@ TEST(PackPictures, DamagedOrIncompleteLibrariesCountAsMissing) {
   ASSERT_TRUE(partial.ok());
   dir.Write(kDecksBFile, *partial);
 
-  Settings s = With(5, 0, 1);
+  Settings s = test::DeckSettings(5, 0, 1);
   auto deck = LoadDeckPictures(dir.Program(), s, ScaleForMode(1, 0, 0));
   EXPECT_EQ(s.cardFaceSet, 0);
   EXPECT_TRUE(deck->faces.isEmpty());
   EXPECT_EQ(deck->choice.missing, std::vector<std::string>{"QovCards06A.dll"});
 
-  s = With(33, 4, 3);
+  s = test::DeckSettings(33, 4, 3);
   deck = LoadDeckPictures(dir.Program(), s, ScaleForMode(3, 0, 0));
   EXPECT_EQ(s.cardFaceSet, 0);
   EXPECT_EQ(s.deckIndex, 0);
