@@ -172,6 +172,21 @@ LoadedPacks LoadPacks(const std::filesystem::path& programDir, Settings& setting
   return packs;
 }
 
+QImage LibraryPng(const std::filesystem::path& programDir, std::string_view file, const QString& name) {
+  auto library = packs::OpenLibrary(programDir, file);
+  return library ? packs::PngResource(*library, name) : QImage();
+}
+
+QImage LibraryJpeg(const std::filesystem::path& programDir, std::string_view file, const QString& name) {
+  auto library = packs::OpenLibrary(programDir, file);
+  return library ? packs::JpegResource(*library, name) : QImage();
+}
+
+QByteArray LibraryGif(const std::filesystem::path& programDir, std::string_view file, const QString& name) {
+  auto library = packs::OpenLibrary(programDir, file);
+  return library ? packs::ResourceBytes(*library, packs::ResourceId::Text("GIF"), name) : QByteArray();
+}
+
 int NewCurrentBack(const Settings& settings) {
   return ChooseCurrentBack(QDate::currentDate().dayOfWeek(), settings.alwaysOneDeck, settings.deckIndex,
                            [](int n) { return static_cast<int>(QRandomGenerator::global()->bounded(n)) + 1; });

@@ -5,6 +5,7 @@
 // here, and CardPictures draws the built-in one.
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/settings.h"
@@ -53,6 +55,14 @@ struct LoadedPacks {
   std::vector<std::string> missing;  // each missing library once
 };
 LoadedPacks LoadPacks(const std::filesystem::path& programDir, Settings& settings, const Scale& scale);
+
+// One picture of a library by name, for the windows of the graphics
+// design: a PNG raw-data resource, a "JPEG" resource, or the bytes of a
+// "GIF" animation for QMovie. Null or empty when the library or the
+// picture is missing or does not decode.
+QImage LibraryPng(const std::filesystem::path& programDir, std::string_view file, const QString& name);
+QImage LibraryJpeg(const std::filesystem::path& programDir, std::string_view file, const QString& name);
+QByteArray LibraryGif(const std::filesystem::path& programDir, std::string_view file, const QString& name);
 
 // The back for a new deal, by today's weekday and the back set.
 int NewCurrentBack(const Settings& settings);

@@ -196,6 +196,17 @@ TEST(PackPictures, OurPacksHoldEveryNameTheGameAsksFor) {
         EXPECT_TRUE(has(*voice, {"", PictureKind::Png, VoiceName(CardCode{rank, suit}, language)}));
 }
 
+TEST(PackPictures, GraphicsDesignPicturesByName) {
+  ProgramDir dir;
+  EXPECT_TRUE(LibraryPng(dir.Program(), kGraphicsFile, "GIcon48Opt").isNull());
+  dir.Add(kGraphicsFile);
+  EXPECT_EQ(LibraryPng(dir.Program(), kGraphicsFile, "GIcon48Opt").size(), QSize(48, 48));
+  EXPECT_EQ(LibraryPng(dir.Program(), kGraphicsFile, "GTouch").size(), QSize(3000, 100));
+  EXPECT_EQ(LibraryJpeg(dir.Program(), kGraphicsFile, "GFormPw").size(), QSize(440, 295));
+  EXPECT_TRUE(LibraryGif(dir.Program(), kGraphicsFile, "GifB").startsWith("GIF89a"));
+  EXPECT_TRUE(LibraryPng(dir.Program(), kGraphicsFile, "GifB").isNull());  // a GIF is no PNG resource
+}
+
 TEST(PackPictures, SpokenCardNames) {
   ProgramDir dir;
   VoiceLibrary voice(dir.Program());
