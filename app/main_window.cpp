@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "resources/packs/library_search.h"
 #include "records/cp1251.h"
 #include "table/dialogs/end_of_cycle_window.h"
 #include "table/dialogs/general_score_window.h"
@@ -221,7 +222,11 @@ void MainWindow::Notice(const QString& line1, const QString& line2, const QStrin
 }
 
 std::optional<WelcomeResult> MainWindow::DefaultWelcome(const WelcomeInput& input) {
-  WelcomeDialog dialog(input, settings_, this);
+  // The Purple design falls back to the grey one, silently, without its picture.
+  QImage purple;
+  if (ResolveAuxDesign(settings_, packs::LibraryPresent(programDir_, kGraphicsFile)).purple)
+    purple = LibraryJpeg(programDir_, kGraphicsFile, QStringLiteral("GFormPw"));
+  WelcomeDialog dialog(input, settings_, this, purple);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Result();
 }
