@@ -1,8 +1,6 @@
 // Small resource libraries for the pack tests, made with our own writer, and
-// a scratch folder for files on disk.
+// the records tests' scratch folder for files on disk.
 #pragma once
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/packs/pe_resources.h"
+#include "tests/records/scratch_dir.h"
 
 namespace quarlo::packs::testing {
 
@@ -37,25 +36,6 @@ inline std::vector<std::uint8_t> ReadFile(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class ScratchDir {
- public:
-  ScratchDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    path_ = std::filesystem::temp_directory_path() / ("quarlo-packs-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using ::quarlo::testing::ScratchDir;
 
 }  // namespace quarlo::packs::testing
