@@ -21,9 +21,10 @@ build: configure
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
-# The program directory: the game, its club files and help. Shared state
-# files go one level up, in $(BUILD)/run.
+# The program directory: the game, its club files, help and our packs.
+# Shared state files go one level up, in $(BUILD)/run.
 RUNDIR = $(BUILD)/run/Quarlo
+PACKS = QovCards06A.dll QovCards06B.dll QovBackG03.dll QovCGraph1.dll QovCVoice3.dll
 
 layout: build
 	@mkdir -p $(RUNDIR)
@@ -32,12 +33,20 @@ layout: build
 	@for f in Quarlo2.clb Quarlo2.net; do \
 	  [ -e $(RUNDIR)/$$f ] || $(BUILD)/bin/quarlo-club init $(RUNDIR)/$$f; \
 	done
+	@for f in $(PACKS); do \
+	  if [ -e $(BUILD)/packs/$$f ]; then cp -u $(BUILD)/packs/$$f $(RUNDIR)/$$f; fi; \
+	done
 
 run: layout
 	@$(RUNDIR)/quarlo
 
-# The online services on this machine (see server/README.md).
+# The online services on this machine (see server/README.md); our packs are
+# in its download folder, so the options' download buttons work locally.
 server: build
+	@mkdir -p server-data/downloads
+	@for f in $(PACKS); do \
+	  if [ -e $(BUILD)/packs/$$f ]; then cp -u $(BUILD)/packs/$$f server-data/downloads/$$f; fi; \
+	done
 	@$(BUILD)/bin/quarlo-server
 
 bench: build

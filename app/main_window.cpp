@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "resources/packs/library_search.h"
 #include "records/cp1251.h"
 #include "table/dialogs/end_of_cycle_window.h"
 #include "table/dialogs/general_score_window.h"
@@ -136,7 +137,9 @@ TableLook MainWindow::Look() const {
     look.fullHeight = height();
   }
   look.language = settings_.languageIndex;
-  look.back = ChooseCurrentBack(QDate::currentDate().dayOfWeek(), settings_.alwaysOneDeck);
+  look.back = currentBack_;
+  look.deck = packs_.deck;
+  look.background = packs_.tableBackground;
   look.fontDecor = settings_.fontDecor;
   look.fontSerif = settings_.fontSerif;
   look.scaleDecor = settings_.scaleDecor;
@@ -161,6 +164,15 @@ void MainWindow::ApplyWindowSize() {
            g.top() + RoundEven((g.height() - frameGeometry().height()) / 2.0));
     }
   }
+  ApplyPacks();
+}
+
+void MainWindow::ApplyPacks() {
+  const TableLook look = Look();
+  packs_ = LoadPacks(programDir_, settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight));
+  currentBack_ = NewCurrentBack(settings_);
+  for (const std::string& file : packs_.missing)
+    Notice(Utf8(MissingFileLine(ValidLanguage(settings_.languageIndex), file)));
 }
 
 void MainWindow::Timer1Tick() {
@@ -190,6 +202,7 @@ void MainWindow::ShowMainMenu() {
   table_->AbandonGame();
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
   const TableLook look = Look();
+  menu_->SetBackground(packs_.menuBackground);
   menu_->Show(settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight), ClubFile());
   menu_->show();
   menu_->NewPlayerButton()->setFocus();  // the keyboard starts on "New Player"
@@ -210,7 +223,11 @@ void MainWindow::Notice(const QString& line1, const QString& line2, const QStrin
 }
 
 std::optional<WelcomeResult> MainWindow::DefaultWelcome(const WelcomeInput& input) {
-  WelcomeDialog dialog(input, settings_, this);
+  // The Purple design falls back to the grey one, silently, without its picture.
+  QImage purple;
+  if (ResolveAuxDesign(settings_, packs::LibraryPresent(programDir_, kGraphicsFile)).purple)
+    purple = LibraryJpeg(programDir_, kGraphicsFile, QStringLiteral("GFormPw"));
+  WelcomeDialog dialog(input, settings_, this, purple);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Result();
 }
@@ -242,6 +259,7 @@ void MainWindow::ChoosePlayer(int seat) {
 void MainWindow::StartGame(const ClubPlayer& player) {
   player_ = player;
   menu_->hide();
+  currentBack_ = NewCurrentBack(settings_);
   table_->SetLook(Look());
   table_->show();
   screen_ = Screen::Table;

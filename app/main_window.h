@@ -88,6 +88,11 @@ class MainWindow : public QWidget {
   bool clubWritable_ = true;
   bool closing_ = false;
   bool startedUp_ = false;
+
+  // Deck, backs and backgrounds out of the packs (table/pack_pictures.h).
+  void ApplyPacks();
+  LoadedPacks packs_;
+  int currentBack_ = 1;
 };
 
 }  // namespace quarlo

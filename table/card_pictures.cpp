@@ -7,30 +7,7 @@
 
 namespace quarlo {
 
-QString CardStem(CardCode code) {
-  QString stem;
-  switch (code.suit) {
-    case kHearts: stem = "Ch"; break;
-    case kDiamonds: stem = "Bu"; break;
-    case kClubs: stem = "Kr"; break;
-    case kSpades: stem = "Pi"; break;
-    default: return {};
-  }
-  switch (code.rank) {
-    case kNine: return stem + "09";
-    case kTen: return stem + "10";
-    case kJack: return stem + "2J";
-    case kQueen: return stem + "3Q";
-    case kKing: return stem + "4K";
-    case kAce: return stem + "5A";
-    default: return {};
-  }
-}
-
-int ChooseCurrentBack(int isoWeekday, bool alwaysOne) {
-  if (alwaysOne || isoWeekday < 1 || isoWeekday > 7) return 7;
-  return isoWeekday;
-}
+QString CardStem(CardCode code) { return QString::fromStdString(PictureStem(code)); }
 
 void CardPictures::SetCell(const CardCell& cell, int mode) {
   if (cell.width == cell_.width && cell.height == cell_.height && cell.set == cell_.set && mode == mode_ &&
@@ -38,6 +15,13 @@ void CardPictures::SetCell(const CardCell& cell, int mode) {
     return;
   cell_ = cell;
   mode_ = mode;
+  cache_.clear();
+}
+
+void CardPictures::SetPacks(std::shared_ptr<const DeckPictures> deck, const QImage& background) {
+  if (deck == deck_ && background.cacheKey() == background_.cacheKey()) return;
+  deck_ = std::move(deck);
+  background_ = background;
   cache_.clear();
 }
 
@@ -73,7 +57,8 @@ const QImage& CardPictures::Face(CardCode code) {
   auto it = cache_.find(key);
   if (it == cache_.end()) {
     const QString stem = CardStem(code);
-    QImage picture = BuiltInPicture(cell_.set == PictureSet::Small ? stem : stem + "B");
+    QImage picture = deck_ ? deck_->faces.value(stem) : QImage();
+    if (picture.isNull()) picture = BuiltInPicture(cell_.set == PictureSet::Small ? stem : stem + "B");
     it = cache_.insert(key, picture.isNull() ? QImage() : MakeCell(picture, false));
   }
   return *it;
@@ -81,6 +66,17 @@ const QImage& CardPictures::Face(CardCode code) {
 
 const QImage& CardPictures::Back(int back, bool sideways) {
   static const char* kNames[] = {"", "Ob01Mo", "Ob02Tu", "Ob03We", "Ob04Th", "Ob05Fr", "Ob06Su", "Ob07Su"};
+  if (deck_ && !deck_->backs.isEmpty()) {
+    back = std::clamp(back, 1, deck_->backCount);
+    const QString name = QString::fromStdString(BackName(back, sideways));
+    const QString key = "pack:" + name;
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+      const QImage picture = deck_->backs.value(name);
+      it = cache_.insert(key, picture.isNull() ? QImage() : MakeCell(picture, sideways));
+    }
+    return *it;
+  }
   back = std::clamp(back, 1, 7);
   const QString name = QString(kNames[back]) + (sideways ? "R" : "") + (cell_.set == PictureSet::Small ? "" : "B");
   auto it = cache_.find(name);
@@ -89,6 +85,30 @@ const QImage& CardPictures::Back(int back, bool sideways) {
     it = cache_.insert(name, picture.isNull() ? QImage() : MakeCell(picture, sideways));
   }
   return *it;
+}
+
+QImage CardPictures::Background(int w, int h) {
+  if (background_.isNull()) return Named(mode_ == 1 ? "FonG" : "FonGB", w, h);
+  const QString key = QString("background@%1x%2").arg(w).arg(h);
+  auto it = cache_.find(key);
+  if (it == cache_.end()) {
+    it = cache_.insert(key, background_.size() == QSize(w, h)
+                                ? background_
+                                : background_.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
+  return *it;
+}
+
+QImage CardPictures::SuitSymbol(Suit suit, bool large) {
+  const int index = suit == kHearts ? 0 : suit == kDiamonds ? 1 : suit == kClubs ? 2 : suit == kSpades ? 3 : -1;
+  if (index < 0) return {};
+  if (deck_) {
+    const QImage& own = large ? deck_->largeSymbols[static_cast<std::size_t>(index)]
+                              : deck_->symbols[static_cast<std::size_t>(index)];
+    if (!own.isNull()) return own;
+  }
+  static const char* kNames[] = {"Cher", "Bubi", "Kres", "Piki"};
+  return Named(QString(kNames[index]) + (large ? "B" : ""));
 }
 
 QImage CardPictures::Named(const QString& name) {

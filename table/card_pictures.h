@@ -6,26 +6,37 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
+
 #include "engine/cards.h"
 #include "table/layout.h"
+#include "table/pack_pictures.h"
 
 namespace quarlo {
 
 // "Ch09", "Pi5A": the picture stem of a card.
 QString CardStem(CardCode code);
 
-// Back 1..7 of the built-in set: by weekday, or always 7.
-int ChooseCurrentBack(int isoWeekday, bool alwaysOne);
-
 class CardPictures {
  public:
   void SetCell(const CardCell& cell, int mode);
   const CardCell& Cell() const { return cell_; }
 
+  // The deck, backs and background read from the packs; without them (or
+  // for what they leave empty) the program's own pictures are drawn.
+  void SetPacks(std::shared_ptr<const DeckPictures> deck, const QImage& background);
+  // Whether the deck in use has wide cards.
+  bool Wide() const { return !deck_ || deck_->choice.wide; }
+
   // The face drawn into a card cell (the outline and the cut corners of the
   // small set, the rounded corners of the larger ones included).
   const QImage& Face(CardCode code);
   const QImage& Back(int back, bool sideways);
+  // The table background stretched to w x h.
+  QImage Background(int w, int h);
+  // The small suit symbols keep their clear colour 0xC0C0C0; large ones are
+  // drawn as they are.
+  QImage SuitSymbol(Suit suit, bool large);
   // A named picture at its own size, or resampled to w x h.
   QImage Named(const QString& name);
   QImage Named(const QString& name, int w, int h);
@@ -38,6 +49,8 @@ class CardPictures {
   CardCell cell_;
   int mode_ = 1;
   QHash<QString, QImage> cache_;
+  std::shared_ptr<const DeckPictures> deck_;
+  QImage background_;
 };
 
 }  // namespace quarlo

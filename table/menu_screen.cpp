@@ -200,7 +200,7 @@ void MenuScreen::Show(const Settings& settings, const Scale& scale, const std::f
   panels_[4]->SetLight(graphics ? 50 : 0);
 
   // Pictures drawn by paintEvent.
-  background_ = BuiltInPicture(scale.mode == 1 ? "FonG" : "FonGB");
+  background_ = packBackground_.isNull() ? BuiltInPicture(scale.mode == 1 ? "FonG" : "FonGB") : packBackground_;
   titleRect_ = QRect(X(230), Y(90) - RoundEven(5 * k), X(300), 3 * H);
   title_ = BuiltInPicture("GTitle");
   const Rect cap = PlaceControl(scale, {180, 12, 400, 70});

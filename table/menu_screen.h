@@ -32,6 +32,8 @@ class MenuScreen : public QWidget {
   // Lays the menu out for the settings and fills the club list from the
   // club file in use.
   void Show(const Settings& settings, const Scale& scale, const std::filesystem::path& clubFile);
+  // The background out of the packs for the next Show; null: the program's own.
+  void SetBackground(const QImage& picture) { packBackground_ = picture; }
   void Tick();
   // The member line shown on a button (for the empty-slot test).
   const std::string& MemberLine(int seat) const { return memberLines_[static_cast<std::size_t>(seat)]; }
@@ -79,6 +81,7 @@ class MenuScreen : public QWidget {
   std::vector<Icon> icons_;
   std::array<std::string, 6> memberLines_{};
   QImage background_, title_, caption_, elite_, candle_;
+  QImage packBackground_;
   std::array<QImage, 6> flames_;
   bool clocks_ = false;
   QRect clock1_, clock2_;

@@ -16,16 +16,6 @@ namespace {
 
 QRect Q(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
-QString SuitSymbolName(Suit s) {
-  switch (s) {
-    case kHearts: return "Cher";
-    case kDiamonds: return "Bubi";
-    case kClubs: return "Kres";
-    case kSpades: return "Piki";
-    default: return {};
-  }
-}
-
 }  // namespace
 
 TableView::TableView(QWidget* parent) : QWidget(parent) {
@@ -43,8 +33,10 @@ void TableView::SetLook(const TableLook& look) {
 
 void TableView::Relayout() {
   scale_ = ScaleForMode(look_.windowMode, look_.fullWidth, look_.fullHeight);
-  cell_ = CardCellFor(scale_.card, true);
-  narrow_ = NarrowShift(true, look_.windowMode);
+  // The deck from the packs decides wide or narrow cards.
+  pictures_.SetPacks(look_.deck, look_.background);
+  cell_ = CardCellFor(scale_.card, pictures_.Wide());
+  narrow_ = NarrowShift(pictures_.Wide(), look_.windowMode);
   pictures_.SetCell(cell_, look_.windowMode);
 }
 
@@ -187,7 +179,7 @@ CardCode TableView::SpeakableCard(TableArea area, int index) const {
 void TableView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QImage bg = pictures_.Named(look_.windowMode == 1 ? "FonG" : "FonGB", width(), height());
+  const QImage bg = pictures_.Background(width(), height());
   if (bg.isNull())
     p.fillRect(rect(), WinColor(0x008000));
   else
@@ -367,10 +359,10 @@ void TableView::PaintCounter(QPainter& p) {
   const int less = cell_.set == PictureSet::Scaled ? K(25) : K(20);
   DrawCentredText(p, number, r.left, r.Right() - less, r.top + K(25) - QFontMetrics(p.font()).descent());
   if (small) {
-    const QImage sym = KeyedOut(pictures_.Named(SuitSymbolName(counter_.trump)), qRgb(0xC0, 0xC0, 0xC0));
+    const QImage sym = KeyedOut(pictures_.SuitSymbol(counter_.trump, false), qRgb(0xC0, 0xC0, 0xC0));
     p.drawImage(r.left + 65, r.top + 27, sym);
   } else {
-    const QImage sym = pictures_.Named(SuitSymbolName(counter_.trump) + "B");
+    const QImage sym = pictures_.SuitSymbol(counter_.trump, true);
     p.drawImage(r.left + K(65), r.top + r.height / 2 - 20, sym);
   }
 }

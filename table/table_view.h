@@ -2,9 +2,11 @@
 // trick area and game counter, drawn from the effects the Game produces.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/effects.h"
@@ -24,6 +26,9 @@ struct TableLook {
   std::string fontSerif = "Comic Sans MS";
   int scaleDecor = 100, scaleSerif = 100;
   bool ownCursor = true;  // the program's red cursors
+  // Pictures out of the packs (pack_pictures.h); empty: the program's own.
+  std::shared_ptr<const DeckPictures> deck;
+  QImage background;
 };
 
 // The places a right click can name a card in.

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libqt6svg6-dev
   libcpp-httplib-dev libsqlite3-dev libsodium-dev libjpeg-dev libgif-dev
   xvfb xauth fonts-comic-neue fonts-dejavu-core fonts-wqy-microhei
+  icoutils binutils-mingw-w64-x86-64 espeak-ng
 )
 
 missing=()

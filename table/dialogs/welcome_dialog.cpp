@@ -1,6 +1,8 @@
 #include "table/dialogs/welcome_dialog.h"
 
 #include <QMovie>
+#include <QPalette>
+#include <QPixmap>
 
 #include "records/club_file.h"
 #include "resources/pictures/pictures.h"
@@ -36,15 +38,27 @@ void MakeSecret(QLineEdit* edit) {
 
 }  // namespace
 
-WelcomeDialog::WelcomeDialog(const WelcomeInput& input, Settings& settings, QWidget* parent)
+WelcomeDialog::WelcomeDialog(const WelcomeInput& input, Settings& settings, QWidget* parent,
+                             const QImage& purpleBackground)
     : QDialog(parent), input_(input), settings_(settings) {
   const LanguageIndex lang = settings.languageIndex;
   setWindowTitle(WordText(WordId::Welcome, lang));
   SetFixedClient(this, kWelcomeWidth, kWelcomeHeight);
 
-  auto* header = new HeaderStrip(QStringLiteral("GCap300"), WordText(WordId::HeaderWelcome, lang),
-                                 DesignFont(settings.fontSerif, ScaledFontHeight(40, settings.scaleSerif), true), this);
-  header->setGeometry(0, 0, kWelcomeWidth, kHeaderHeight);
+  if (purpleBackground.isNull()) {
+    auto* header = new HeaderStrip(QStringLiteral("GCap300"), WordText(WordId::HeaderWelcome, lang),
+                                   DesignFont(settings.fontSerif, ScaledFontHeight(40, settings.scaleSerif), true), this);
+    header->setGeometry(0, 0, kWelcomeWidth, kHeaderHeight);
+  } else {
+    // The Purple design: the whole window on the design's picture, its
+    // labels light so that they read on the dark ground.
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(purpleBackground.scaled(
+                                           kWelcomeWidth, kWelcomeHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
+    palette.setColor(QPalette::WindowText, QColor(0xFF, 0xE0, 0x7A));
+    setPalette(palette);
+    setAutoFillBackground(true);
+  }
 
   auto* animation = new QLabel(this);
   animation->setGeometry(245, 115, 180, 100);

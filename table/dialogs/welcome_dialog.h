@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <optional>
@@ -23,7 +24,10 @@ class WelcomeDialog : public QDialog {
   Q_OBJECT
  public:
   // `settings.playerName` takes the typed name as soon as it passes its check.
-  WelcomeDialog(const WelcomeInput& input, Settings& settings, QWidget* parent = nullptr);
+  // A `purpleBackground` ("GFormPw" of the graphics design) dresses the
+  // window in the Purple design; without one it has the grey header.
+  WelcomeDialog(const WelcomeInput& input, Settings& settings, QWidget* parent = nullptr,
+                const QImage& purpleBackground = QImage());
 
   // The answer after the dialog was accepted.
   const std::optional<WelcomeResult>& Result() const { return result_; }

@@ -46,8 +46,11 @@ inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes)
   out << bytes;
 }
 
+// Only the records tests have fixture files; other tests share the scratch folder.
+#ifdef QUARLO_RECORDS_FIXTURES
 inline std::filesystem::path Fixture(const std::string& name) {
   return std::filesystem::path(QUARLO_RECORDS_FIXTURES) / name;
 }
+#endif
 
 }  // namespace quarlo::testing

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainterPathStroker>
 
+#include <array>
 #include <cmath>
 
 namespace quarlo::art {
@@ -19,9 +20,18 @@ void AddGif(Catalog& catalog, const QString& name, std::vector<QImage> frames, i
   catalog.push_back({name, FileKind::Gif, std::move(frames), delayMs});
 }
 
-QColor SuitColour(Suit suit) {
-  return suit == Suit::Hearts || suit == Suit::Diamonds ? colour::kSuitRed : colour::kSuitBlack;
+namespace {
+// The built-in two-colour palette unless a deck of the packs has set its own.
+std::array<QColor, 4>& Palette() {
+  static std::array<QColor, 4> palette = {colour::kSuitRed, colour::kSuitRed, colour::kSuitBlack, colour::kSuitBlack};
+  return palette;
 }
+}  // namespace
+
+QColor SuitColour(Suit suit) { return Palette()[static_cast<std::size_t>(suit)]; }
+
+SuitPaletteScope::SuitPaletteScope(const std::array<QColor, 4>& palette) : saved_(Palette()) { Palette() = palette; }
+SuitPaletteScope::~SuitPaletteScope() { Palette() = saved_; }
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace quarlo::art {
@@ -37,6 +38,13 @@ void DrawMenu(Catalog& catalog);
 void DrawIntro(Catalog& catalog);
 void DrawIcons(Catalog& catalog);
 
+// The optional packs, one catalogue per library (packs.cpp).
+struct PackCatalog {
+  QString file;  // "QovCards06A.dll"
+  Catalog pictures;
+};
+std::vector<PackCatalog> DrawPacks();
+
 // The palette.
 namespace colour {
 inline const QColor kSuitRed{0xC6, 0x1C, 0x24};
@@ -63,6 +71,19 @@ enum class Suit { Hearts, Diamonds, Clubs, Spades };
 inline constexpr Suit kSuits[] = {Suit::Hearts, Suit::Diamonds, Suit::Clubs, Suit::Spades};
 
 QColor SuitColour(Suit suit);
+
+// Decks of the packs colour their suits their own way (four colours for
+// the colour-blind deck); SuitColour follows while the scope lives.
+class SuitPaletteScope {
+ public:
+  explicit SuitPaletteScope(const std::array<QColor, 4>& palette);
+  ~SuitPaletteScope();
+  SuitPaletteScope(const SuitPaletteScope&) = delete;
+  SuitPaletteScope& operator=(const SuitPaletteScope&) = delete;
+
+ private:
+  std::array<QColor, 4> saved_;
+};
 
 // The suit's outline mapped into rect, upright or turned by 180 degrees.
 QPainterPath SuitPath(Suit suit, const QRectF& rect, bool upsideDown = false);

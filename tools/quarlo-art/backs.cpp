@@ -178,6 +178,11 @@ QImage DrawBack(int width, int height, const Pattern& pattern, bool ownBorder) {
 
 }  // namespace
 
+QImage PatternBack(int pattern, int width, int height, bool ownBorder) {
+  const Pattern patterns[] = {Lattice, Diamonds, Rings, Stripes, Stars, SuitTiles, Sunburst};
+  return DrawBack(width, height, patterns[((pattern % 7) + 7) % 7], ownBorder);
+}
+
 void DrawBacks(Catalog& catalog) {
   static const char* names[] = {"Ob01Mo", "Ob02Tu", "Ob03We", "Ob04Th", "Ob05Fr", "Ob06Su", "Ob07Su"};
   const Pattern patterns[] = {Lattice, Diamonds, Rings, Stripes, Stars, SuitTiles, Sunburst};

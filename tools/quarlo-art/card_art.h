@@ -17,4 +17,25 @@ QImage LargeCardFace(int suitIndex, int rankIndex);
 void DrawCourtHalf(QPainter& p, const QRectF& half, CourtKind kind, Suit suit, double line,
                    bool detailed);
 
+// How a deck of the packs differs from the built-in one.
+struct DeckStyle {
+  std::array<QColor, 4> suits = {colour::kSuitRed, colour::kSuitRed, colour::kSuitBlack, colour::kSuitBlack};
+  QColor paper = colour::kPaper;
+  QColor courtLight{0xFD, 0xF3, 0xD6};
+  QColor courtDark{0xF6, 0xE2, 0xB0};
+  bool serif = false;        // serif indices
+  double indexScale = 1.0;   // 1.45 for the large-index deck
+};
+
+// A face of a pack deck: 69 x 94 in the small size; in the large size 146
+// wide for wide decks and 126 for narrow ones, 198 high.
+QImage DeckFace(const DeckStyle& style, int suitIndex, int rankIndex, bool large, bool narrow);
+
+// Back pattern 0..6 of the built-in set at any size; ownBorder draws the
+// rounded border of the larger sizes.
+QImage PatternBack(int pattern, int width, int height, bool ownBorder);
+
+// A suit symbol of size x size on a transparent ground.
+QImage SuitSymbol(Suit suit, int size);
+
 }  // namespace quarlo::art

@@ -37,6 +37,10 @@ const FaceMetrics kLarge{146, 198, 15.5, 24.0, 8.0, 21.0, 35.0, 17.0,
                          QRectF(33.0, 12.0, 80.0, 174.0), 25.0, 76.0,
                          QRectF(31.0, 11.0, 84.0, 176.0), 2.0, true};
 
+// The style of the deck being drawn; the built-in one unless DeckFace says otherwise.
+const DeckStyle kBuiltInStyle;
+const DeckStyle* gStyle = &kBuiltInStyle;
+
 enum class Rank { Nine, Ten, Jack, Queen, King, Ace };
 constexpr Rank kRanks[] = {Rank::Nine, Rank::Ten, Rank::Jack, Rank::Queen, Rank::King, Rank::Ace};
 
@@ -48,7 +52,7 @@ QString RankText(Rank rank) {
 // The rank text as a path whose cap height is `size`, centred on x, top at y,
 // squeezed sideways when wider than maxWidth ("10" in the narrow column).
 QPainterPath RankPath(Rank rank, double centreX, double top, double size, double maxWidth) {
-  QFont font = SansFont(100, true);
+  QFont font = gStyle->serif ? SerifFont(100, true) : SansFont(100, true);
   QPainterPath path;
   path.addText(0, 0, font, RankText(rank));
   const QRectF b = path.boundingRect();
@@ -273,8 +277,8 @@ void DrawCourt(QPainter& p, const FaceMetrics& m, CourtKind kind, Suit suit) {
   const QRectF frame = m.court;
   p.setPen(QPen(SuitColour(suit), m.line));
   QLinearGradient tint(frame.topLeft(), frame.bottomRight());
-  tint.setColorAt(0, QColor(0xFD, 0xF3, 0xD6));
-  tint.setColorAt(1, QColor(0xF6, 0xE2, 0xB0));
+  tint.setColorAt(0, gStyle->courtLight);
+  tint.setColorAt(1, gStyle->courtDark);
   p.setBrush(tint);
   p.drawRect(frame);
 
@@ -299,14 +303,14 @@ void DrawCourt(QPainter& p, const FaceMetrics& m, CourtKind kind, Suit suit) {
 }
 
 QImage DrawFace(const FaceMetrics& m, Rank rank, Suit suit) {
-  QImage image = NewImage(m.width, m.height, colour::kPaper);
+  QImage image = NewImage(m.width, m.height, gStyle->paper);
   QPainter p(&image);
   Smooth(p);
   if (m.ownBorder) {
     // Outside the rounded border stays clear; the table cuts it off anyway.
     image.fill(Qt::transparent);
     p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1.5));
-    p.setBrush(colour::kPaper);
+    p.setBrush(gStyle->paper);
     p.drawRoundedRect(QRectF(0.75, 0.75, m.width - 1.5, m.height - 1.5), 9, 9);
   }
   for (int turn = 0; turn < 2; ++turn) {
@@ -339,6 +343,47 @@ QImage DrawFace(const FaceMetrics& m, Rank rank, Suit suit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Metrics of a pack deck: a larger index pushes the body inwards; a narrow
+// card keeps the index and narrows the body and the court frame.
+FaceMetrics PackMetrics(FaceMetrics m, const DeckStyle& style, int width) {
+  const double grow = style.indexScale;
+  if (grow != 1.0) {
+    const double extra = m.indexWidth * (grow - 1.0);
+    m.indexCentreX += extra / 2;
+    m.indexWidth *= grow;
+    m.rankSize *= grow;
+    m.indexPipSize *= grow;
+    m.indexPipTop = m.rankTop + m.rankSize + (m.indexPipTop - m.rankTop - m.rankSize / grow);
+    m.body.adjust(extra, 0, -extra, 0);
+    m.court.adjust(extra, 0, -extra, 0);
+    m.pipSize = std::min(m.pipSize, m.body.width() / 2.6);
+  }
+  if (width != m.width) {
+    const double cut = (m.width - width) / 2.0;
+    m.body.adjust(cut, 0, -cut, 0);
+    m.court.adjust(cut, 0, -cut, 0);
+    m.body.translate(-cut, 0);
+    m.court.translate(-cut, 0);
+    m.acePipSize = std::min(m.acePipSize, m.court.width() * 0.85);
+    m.width = width;
+  }
+  return m;
+}
+
+}  // namespace
+
+QImage DeckFace(const DeckStyle& style, int suitIndex, int rankIndex, bool large, bool narrow) {
+  const SuitPaletteScope palette(style.suits);
+  gStyle = &style;
+  const FaceMetrics& base = large ? kLarge : kSmall;
+  const int width = large && narrow ? 126 : base.width;
+  QImage face = DrawFace(PackMetrics(base, style, width), kRanks[rankIndex], kSuits[suitIndex]);
+  gStyle = &kBuiltInStyle;
+  return face;
+}
 
 QString CardStem(int suitIndex, int rankIndex) {
   static const char* suits[] = {"Ch", "Bu", "Kr", "Pi"};

@@ -1,12 +1,17 @@
 // quarlo-art: draws the program's built-in pictures.
 //
 //   quarlo-art OUTDIR [--sheet FILE.png [NAME-REGEX [ZOOM]]]
+//   quarlo-art --packs OUTDIR [--sheet FILE.png [NAME-REGEX [ZOOM]]]
 //
 // Writes every picture into OUTDIR (PNG, JPEG backgrounds, GIF animations),
 // an index of names and files ("index.txt") and the resource list
 // "pictures.qrc" that the build compiles into the program. --sheet also
 // writes a contact sheet of all pictures (or those whose name matches, enlarged
 // ZOOM times without smoothing) for looking them over.
+//
+// --packs draws the optional packs instead: one folder per library below
+// OUTDIR ("QovCards06A", ...) with a folder per resource type ("RCDATA" for
+// PNG pictures, "JPEG", "GIF"), laid out as quarlo-pack builds them.
 #include "tools/quarlo-art/art.h"
 #include "tools/quarlo-art/contact_sheet.h"
 #include "tools/quarlo-art/gif_writer.h"
@@ -32,8 +37,8 @@ QString FileName(const Picture& picture) {
   return picture.name.toLower() + extensions[static_cast<int>(picture.kind)];
 }
 
-bool WritePicture(const QDir& dir, const Picture& picture) {
-  const QString path = dir.filePath(FileName(picture));
+bool WritePicture(const QDir& dir, const Picture& picture, const QString& fileName) {
+  const QString path = dir.filePath(fileName);
   switch (picture.kind) {
     case FileKind::Png: return picture.frames.front().save(path, "PNG");
     case FileKind::Jpeg: return picture.frames.front().convertToFormat(QImage::Format_RGB32).save(path, "JPEG", 90);
@@ -44,6 +49,48 @@ bool WritePicture(const QDir& dir, const Picture& picture) {
     }
   }
   return false;
+}
+
+int WritePacks(const QString& outDir, const std::vector<PackCatalog>& packs) {
+  static const char* typeFolders[] = {"RCDATA", "JPEG", "GIF"};
+  static const char* extensions[] = {".png", ".jpg", ".gif"};
+  for (const PackCatalog& pack : packs) {
+    QDir dir(QDir(outDir).filePath(QString(pack.file).chopped(4)));
+    // A fresh folder, so a picture dropped from the generator leaves the pack too.
+    if ((dir.exists() && !dir.removeRecursively()) || !dir.mkpath(".")) {
+      std::fprintf(stderr, "quarlo-art: cannot create %s\n", qPrintable(dir.path()));
+      return 1;
+    }
+    std::set<QString> seen;
+    for (const Picture& picture : pack.pictures) {
+      if (!seen.insert(picture.name.toLower()).second) {
+        std::fprintf(stderr, "quarlo-art: %s is drawn twice in %s\n", qPrintable(picture.name), qPrintable(pack.file));
+        return 1;
+      }
+      const int kind = static_cast<int>(picture.kind);
+      const QString folder = typeFolders[kind];
+      dir.mkpath(folder);
+      if (!WritePicture(QDir(dir.filePath(folder)), picture, picture.name + extensions[kind])) {
+        std::fprintf(stderr, "quarlo-art: cannot write %s\n", qPrintable(picture.name));
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
+int WriteSheet(const QStringList& args, const Catalog& catalog) {
+  const int sheetAt = static_cast<int>(args.indexOf("--sheet"));
+  if (sheetAt > 0 && sheetAt + 1 < args.size()) {
+    const QRegularExpression filter(sheetAt + 2 < args.size() ? args[sheetAt + 2] : ".*",
+                                    QRegularExpression::CaseInsensitiveOption);
+    const int zoom = sheetAt + 3 < args.size() ? std::max(1, args[sheetAt + 3].toInt()) : 1;
+    if (!ContactSheet(catalog, filter, zoom).save(args[sheetAt + 1])) {
+      std::fprintf(stderr, "quarlo-art: cannot write the contact sheet\n");
+      return 1;
+    }
+  }
+  return 0;
 }
 
 bool WriteText(const QString& path, const QString& text) {
@@ -66,8 +113,16 @@ int main(int argc, char** argv) {
   }
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
+  if (args.size() >= 3 && args[1] == "--packs") {
+    const std::vector<PackCatalog> packs = DrawPacks();
+    if (const int status = WritePacks(args[2], packs); status != 0) return status;
+    Catalog all;
+    for (const PackCatalog& pack : packs) all.insert(all.end(), pack.pictures.begin(), pack.pictures.end());
+    return WriteSheet(args, all);
+  }
   if (args.size() < 2) {
-    std::fprintf(stderr, "usage: quarlo-art OUTDIR [--sheet FILE.png [NAME-REGEX [ZOOM]]]\n");
+    std::fprintf(stderr, "usage: quarlo-art OUTDIR [--sheet FILE.png [NAME-REGEX [ZOOM]]]\n"
+                         "       quarlo-art --packs OUTDIR\n");
     return 2;
   }
   QDir dir(args[1]);
@@ -92,7 +147,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "quarlo-art: %s is drawn twice\n", qPrintable(picture.name));
       return 1;
     }
-    if (!WritePicture(dir, picture)) {
+    if (!WritePicture(dir, picture, FileName(picture))) {
       std::fprintf(stderr, "quarlo-art: cannot write %s\n", qPrintable(picture.name));
       return 1;
     }
@@ -105,15 +160,5 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const int sheetAt = static_cast<int>(args.indexOf("--sheet"));
-  if (sheetAt > 0 && sheetAt + 1 < args.size()) {
-    const QRegularExpression filter(sheetAt + 2 < args.size() ? args[sheetAt + 2] : ".*",
-                                    QRegularExpression::CaseInsensitiveOption);
-    const int zoom = sheetAt + 3 < args.size() ? std::max(1, args[sheetAt + 3].toInt()) : 1;
-    if (!ContactSheet(catalog, filter, zoom).save(args[sheetAt + 1])) {
-      std::fprintf(stderr, "quarlo-art: cannot write the contact sheet\n");
-      return 1;
-    }
-  }
-  return 0;
+  return WriteSheet(args, catalog);
 }

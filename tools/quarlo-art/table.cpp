@@ -3,6 +3,7 @@
 // with their turn hand and stars, the game counter and message pane frames,
 // the waiting banner and the move timer plates.
 #include "tools/quarlo-art/art.h"
+#include "tools/quarlo-art/card_art.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -61,6 +62,8 @@ QImage Felt(int width, int height) {
   return image;
 }
 
+}  // namespace
+
 QImage SuitSymbol(Suit suit, int size) {
   QImage image = NewImage(size, size);
   QPainter p(&image);
@@ -78,6 +81,8 @@ QImage SuitSymbol(Suit suit, int size) {
   if (size >= 40) p.strokePath(path, QPen(QColor(255, 255, 255, 200), 1.2));
   return image;
 }
+
+namespace {
 
 QImage SpeechPlate(QColor base, int width, int height) {
   QImage image = NewImage(width, height);

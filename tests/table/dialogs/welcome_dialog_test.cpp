@@ -69,3 +69,25 @@ TEST(WelcomeDialog, NewPlayerKeepsTypedNameEvenWhenPasswordsDiffer) {
 
 }  // namespace
 }  // namespace quarlo
+
+namespace quarlo {
+namespace {
+
+TEST(WelcomeDialog, PurpleDesignDressesTheWholeWindow) {
+  Settings settings;
+  WelcomeInput in;
+  in.seat = 6;
+  const QColor lilac(0x3A, 0x12, 0x5E);
+  QImage picture(44, 29, QImage::Format_RGB32);
+  picture.fill(lilac);
+  WelcomeDialog purple(in, settings, nullptr, picture);
+  WelcomeDialog grey(in, settings);
+  // The header and the bare window below it show the design's picture.
+  for (QPoint at : {QPoint(5, 5), QPoint(220, 20), QPoint(430, 100)}) {
+    EXPECT_EQ(purple.grab().toImage().pixelColor(at), lilac);
+    EXPECT_NE(grey.grab().toImage().pixelColor(at), lilac);
+  }
+}
+
+}  // namespace
+}  // namespace quarlo
