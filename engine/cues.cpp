@@ -8,6 +8,8 @@ namespace {
 
 // Lengths of the waiting cues are what the table holds after each; the
 // others play over the game and their lengths only say how long they sound.
+// The recordings are made to these lengths (tools/quarlo-sounds), and a
+// test reads them back, so table and sound agree.
 constexpr std::array<CueInfo, 16> kCues{{
     {"WTasoKo", true, 700},   // the shuffle, after a new deal is drawn
     {"WDing_1", true, 450},   // a player takes trump
@@ -28,6 +30,8 @@ constexpr std::array<CueInfo, 16> kCues{{
 }};
 
 }  // namespace
+
+std::span<const CueInfo> AllCues() { return kCues; }
 
 const CueInfo* FindCue(std::string_view name) {
   for (const CueInfo& cue : kCues)

@@ -4,6 +4,7 @@
 // waits their lengths, so the two can never disagree.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace quarlo {
@@ -16,5 +17,7 @@ struct CueInfo {
 
 // nullptr for a name that is not a cue.
 const CueInfo* FindCue(std::string_view name);
+// Every cue, in table order (the recordings are made from this).
+std::span<const CueInfo> AllCues();
 
 }  // namespace quarlo

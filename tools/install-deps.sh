@@ -10,6 +10,7 @@ packages=(
   libcpp-httplib-dev libsqlite3-dev libsodium-dev libjpeg-dev libgif-dev
   xvfb xauth fonts-comic-neue fonts-dejavu-core fonts-wqy-microhei
   icoutils binutils-mingw-w64-x86-64 espeak-ng
+  libfluidsynth-dev timgm6mb-soundfont pulseaudio pulseaudio-utils
 )
 
 missing=()
