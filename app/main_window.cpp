@@ -24,6 +24,7 @@
 #include "records/settings_file.h"
 #include "resources/words.h"
 #include "table/cursors.h"
+#include "table/design_font.h"
 #include "table/paint_helpers.h"
 
 namespace quarlo {
@@ -35,6 +36,10 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   intro_ = new IntroScreen(this);
   menu_ = new MenuScreen(this);
   table_ = new GameTable(this);
+  audio_ = audio::CreateSystemAudio();
+  sounds_ = new SoundBoard(audio_.get(), programDir_, {}, this);
+  gif_ = new GifRecorder([this] { return CaptureForGif(); }, this);
+  gifBanner_ = new Banner(this);
   menu_->hide();
   table_->hide();
 
@@ -65,6 +70,16 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
   connect(table_, &GameTable::ReturnToMenuRequested, this, [this](int) { ShowMainMenu(); });
   connect(table_, &GameTable::TrumpDialogRequested, this, [this](Suit turned) { OpenTrumpDialog(turned); });
+  // Every deal is its own recording; the one before it is written first.
+  connect(table_->View(), &TableView::DealShown, this, [this] {
+    if (settings_.saveGamesAsGif && screen_ == Screen::Table) StartGifRecording();
+  }, Qt::QueuedConnection);
+  connect(gif_, &GifRecorder::Written, this, [this](const QString&, const QString&) {
+    if (gif_->Writing() == 0) gifBanner_->hide();
+  });
+  connect(table_, &GameTable::CueRequested, this, [this](const QString& name, bool) { PlayCue(name); });
+  connect(table_, &GameTable::SayCardRequested, this,
+          [this](CardCode card) { sounds_->SayCard(card, ValidLanguage(settings_.languageIndex)); });
 
   welcome = [this](const WelcomeInput& input) { return DefaultWelcome(input); };
   confirm = [this](const QString& text) {
@@ -73,6 +88,8 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
 
   timer1_.setInterval(20);
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::Timer1Tick);
+  songTimer_.setInterval(1000);
+  connect(&songTimer_, &QTimer::timeout, this, &MainWindow::SongTick);
 }
 
 std::filesystem::path MainWindow::ClubFile() const { return ClubFilePath(programDir_, settings_.multiplayerMode); }
@@ -108,6 +125,10 @@ bool MainWindow::StartUp() {
   screen_ = Screen::Intro;
   timer1_.start();
   startedUp_ = true;
+  sounds_->SetSoundOn(settings_.soundOn);
+  if (!sounds_->PrepareSong()) QMessageBox::warning(this, windowTitle(), W(WordId::CantCreateMusicFile));
+  if (settings_.musicOn) sounds_->PlaySong(true);
+  songTimer_.start();
   return true;
 }
 
@@ -197,7 +218,36 @@ void MainWindow::LeaveIntro() {
   timer1_.start();
 }
 
+QImage MainWindow::CaptureForGif() {
+  if (settings_.gifCaptureMode == 2) {
+    // The window's rectangle on the screen, frame included; where the
+    // screen cannot be read (some compositors refuse) the window itself.
+    if (QScreen* s = screen()) {
+      const QRect r = frameGeometry();
+      const QImage shot = s->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+      if (!shot.isNull()) return shot;
+    }
+  }
+  return grab().toImage();
+}
+
+void MainWindow::FinishGifRecording() {
+  if (!gif_->Recording()) return;
+  if (gif_->FrameCount() > 0)
+    gifBanner_->Show(W(WordId::CreatingGif), {175, 40},
+                     DesignFont(settings_.fontDecor, ScaledFontHeight(20, settings_.scaleSerif), true), 10);
+  gif_->Finish(QString::fromStdString(programDir_.string()));
+}
+
+void MainWindow::StartGifRecording() {
+  // A deal in the middle of a game: the one before goes to its own file
+  // while this one records; the banner is for the end of the game.
+  if (gif_->Recording()) gif_->Finish(QString::fromStdString(programDir_.string()));
+  gif_->Start(settings_.gifFrameDelay);
+}
+
 void MainWindow::ShowMainMenu() {
+  FinishGifRecording();
   table_->hide();
   table_->AbandonGame();
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
@@ -208,10 +258,14 @@ void MainWindow::ShowMainMenu() {
   menu_->NewPlayerButton()->setFocus();  // the keyboard starts on "New Player"
   screen_ = Screen::Menu;
   if (!timer1_.isActive()) timer1_.start();
+  if (settings_.musicOn) sounds_->PlaySong(true);
 }
 
-void MainWindow::PlayCue(const QString&) {
-  // Sound comes with the audio layer; the cue names are already in place.
+void MainWindow::PlayCue(const QString& name) { sounds_->PlayCue(name); }
+
+void MainWindow::SongTick() {
+  // The song repeats for as long as the intro or the menu is up.
+  if (settings_.musicOn && screen_ != Screen::Table && !sounds_->SongPlaying()) sounds_->PlaySong(true);
 }
 
 bool MainWindow::Ask(const QString& text) { return confirm(text); }
@@ -259,6 +313,9 @@ void MainWindow::ChoosePlayer(int seat) {
 void MainWindow::StartGame(const ClubPlayer& player) {
   player_ = player;
   menu_->hide();
+  // The table has its own timer for the computer's moves; the menu's
+  // animation rests until the menu returns.
+  timer1_.stop();
   currentBack_ = NewCurrentBack(settings_);
   table_->SetLook(Look());
   table_->show();
@@ -271,6 +328,9 @@ void MainWindow::StartGame(const ClubPlayer& player) {
   setup.showCardsAtEnd = settings_.showCardsAtEnd;
   table_->GamePacing().cardSpeed = settings_.cardSpeed;
   table_->GamePacing().flyCards = settings_.flyCardsOn;
+  table_->GamePacing().soundOn = settings_.soundOn;
+  // The song is for the menu; a deal stops it.
+  sounds_->PlaySong(false);
   table_->StartGame(setup);
 }
 
@@ -336,6 +396,9 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     if (auto saved = SaveSettings(programDir_, settings_); !saved.ok()) Inform(Cp1251Text(saved.error));
   }
   timer1_.stop();
+  songTimer_.stop();
+  FinishGifRecording();
+  sounds_->PlaySong(false);
   e->accept();
 }
 

@@ -16,8 +16,11 @@
 #include "table/dialogs/history_view.h"
 #include "table/dialogs/welcome_checks.h"
 #include "table/game_table.h"
+#include "table/banner.h"
+#include "table/gif_recorder.h"
 #include "table/intro_screen.h"
 #include "table/menu_screen.h"
+#include "table/sound_board.h"
 
 namespace quarlo {
 
@@ -32,6 +35,8 @@ class MainWindow : public QWidget {
   MenuScreen* Menu() { return menu_; }
   IntroScreen* Intro() { return intro_; }
   const Settings& CurrentSettings() const { return settings_; }
+  SoundBoard* Sounds() { return sounds_; }
+  GifRecorder* Recorder() { return gif_; }
   // Start-up: settings, club checks, intro. False when the program must end.
   bool StartUp();
   void LeaveIntro();
@@ -64,6 +69,8 @@ class MainWindow : public QWidget {
   void Inform(const QString& text);
   void Notice(const QString& line1, const QString& line2 = {}, const QString& line3 = {});
   void PlayCue(const QString& name);
+  // The one-second check that keeps the song going on the intro and menu.
+  void SongTick();
   std::optional<WelcomeResult> DefaultWelcome(const WelcomeInput& input);
   void ShowHelp();
   void OpenTrumpDialog(Suit turned);
@@ -79,6 +86,14 @@ class MainWindow : public QWidget {
   MenuScreen* menu_;
   GameTable* table_;
   QTimer timer1_;
+  std::unique_ptr<audio::Audio> audio_;
+  SoundBoard* sounds_;
+  QTimer songTimer_;
+  GifRecorder* gif_;
+  Banner* gifBanner_;
+  QImage CaptureForGif();
+  void StartGifRecording();
+  void FinishGifRecording();
   QMenu* popup_;
   QAction* quit_;
   QAction* genCount_;

@@ -81,7 +81,9 @@ void TableView::Apply(const Effect& effect) {
         } else if constexpr (std::is_same_v<E, ShowTurn>) {
           turn_ = e;
         } else if constexpr (std::is_same_v<E, ShowCounter>) {
+          const bool newDeal = e.dealNumber != counter_.dealNumber || e.gameNumber != counter_.gameNumber;
           counter_ = e;
+          if (newDeal) emit DealShown();
           setToolTip(Utf8(Word(WordId::Game, ValidLanguage(look_.language))) +
                      QString(": %1 / 20").arg(e.gameNumber));
         }

@@ -75,6 +75,8 @@ class TableView : public QWidget, public TableCanvas {
  signals:
   void HandClicked(int player, Qt::MouseButton button, int place);
   void RightClicked(TableArea area, int index);
+  // A new deal is on the table (its counter changed).
+  void DealShown();
 
  protected:
   void paintEvent(QPaintEvent*) override;

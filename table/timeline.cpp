@@ -1,5 +1,6 @@
 #include "table/timeline.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarlo {
@@ -111,26 +112,31 @@ void Timeline::Step() {
 
 void Timeline::StartFlight(const FlyCard& f) {
   flight_ = f;
-  from_ = canvas_->SpotPosition(f.from, f.fromPlayer, f.fromPlace);
-  to_ = canvas_->SpotPosition(f.to, f.toPlayer, f.toPlace);
+  const QPoint from = canvas_->SpotPosition(f.from, f.fromPlayer, f.fromPlace);
+  const QPoint to = canvas_->SpotPosition(f.to, f.toPlayer, f.toPlace);
   if (f.from == Spot::Trick) canvas_->LiftTrickCard(f.card);
-  const int steps = std::max(std::abs(to_.x() - from_.x()), std::abs(to_.y() - from_.y()));
-  flightMs_ = pacing_->FlightMs(steps);
+  plan_ = PlanFlight(from, to, pacing_->cardSpeed, pacing_->factor);
+  plan_.steps.insert(plan_.steps.begin(), from);
+  plan_.atMs.insert(plan_.atMs.begin(), 0.0);
   clock_.start();
-  canvas_->SetFlyingCard(true, f.card, f.faceUp, from_);
+  canvas_->SetFlyingCard(true, f.card, f.faceUp, from);
   frames_.start();
 }
 
+// A frame shows the step the flight has reached by now; the steps between
+// two frames are not drawn, only the card's place when the frame comes.
 void Timeline::FlightFrame() {
-  const double t = flightMs_ <= 0 ? 1.0 : std::min(1.0, clock_.elapsed() / static_cast<double>(flightMs_));
-  const QPoint pos(static_cast<int>(std::lround(from_.x() + (to_.x() - from_.x()) * t)),
-                   static_cast<int>(std::lround(from_.y() + (to_.y() - from_.y()) * t)));
-  canvas_->SetFlyingCard(true, flight_.card, flight_.faceUp, pos);
-  if (t >= 1.0) {
+  const double elapsed = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+  if (elapsed >= plan_.totalMs || plan_.steps.size() <= 1) {
     frames_.stop();
     canvas_->SetFlyingCard(false, kNoCard, true, {});
     ScheduleStep(0);
+    return;
   }
+  const auto reached = std::upper_bound(plan_.atMs.begin(), plan_.atMs.end(), elapsed) - plan_.atMs.begin() - 1;
+  const size_t index = static_cast<size_t>(std::max<std::ptrdiff_t>(reached, 0));
+  if (index == 1 && !plan_.drawFirstStep) return;
+  canvas_->SetFlyingCard(true, flight_.card, flight_.faceUp, plan_.steps[index]);
 }
 
 }  // namespace quarlo

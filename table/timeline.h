@@ -16,6 +16,7 @@
 #include <deque>
 
 #include "engine/effects.h"
+#include "table/flight.h"
 #include "table/pacing.h"
 
 namespace quarlo {
@@ -78,8 +79,7 @@ class Timeline : public QObject {
   QTimer frames_;  // frames of a card flight
   QElapsedTimer clock_;
   FlyCard flight_{};
-  QPoint from_, to_;
-  int flightMs_ = 0;
+  FlightPlan plan_;
 };
 
 }  // namespace quarlo
