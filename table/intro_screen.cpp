@@ -1,6 +1,7 @@
 #include "table/intro_screen.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "resources/pictures/pictures.h"
@@ -100,30 +101,57 @@ void IntroScreen::Start(int language) {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(QRect(250, 270, 32, 32), logo);
   p.drawImage(QRect(445, 270, 32, 32), logo);
-  for (int k = 0; k < 4; ++k) pictures_[static_cast<std::size_t>(k)] = BuiltInPicture(QString("Intro%1").arg(k + 1));
+  for (int k = 0; k < 4; ++k) pictures_[static_cast<std::size_t>(k)] =
+        BuiltInPicture(QString("Intro%1").arg(k + 1)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   state_ = IntroState{};
   update();
 }
 
-void IntroScreen::Tick() {
-  state_.Tick();
-  update();
+QPoint IntroScreen::Origin() const { return {(width() - 760) / 2, (height() - 500) / 2}; }
+
+QRect IntroScreen::TitleRect() const {
+  // The letters' row across the outer panel; the font is 44 pixels high.
+  return QRect(Origin() + QPoint(130, 170), QSize(500, 70));
 }
 
-void IntroScreen::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), Qt::black);
-  // The intro is drawn at 760 x 500 and centred in a larger window.
-  const QPoint o((width() - 760) / 2, (height() - 500) / 2);
-  p.drawImage(o, base_);
-  p.setFont(DesignFont("Arial", 44, true));
-  const std::vector<int> xs = TitleLetterPositions(title_);
-  const QFontMetrics fm(p.font());
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    p.setPen(WinColor(state_.colours[i]));
-    p.drawText(o.x() + xs[i], o.y() + 175 + fm.ascent(), QString(title_[static_cast<int>(i)]));
+void IntroScreen::Tick() {
+  // Only what moved is drawn again: each picture's old and new place, and
+  // the title when its colours turn.
+  const std::array<QPoint, 4> before = state_.pictures;
+  const int ticksBefore = state_.ticks;
+  state_.Tick();
+  const QPoint o = Origin();
+  for (std::size_t k = 0; k < 4; ++k) {
+    const QRect was(o + before[k], pictures_[k].size());
+    const QRect now(o + state_.pictures[k], pictures_[k].size());
+    update(was.united(now));
   }
-  for (std::size_t k = 0; k < 4; ++k) p.drawImage(o + state_.pictures[k], pictures_[k]);
+  if (state_.ticks < ticksBefore) update(TitleRect());
+}
+
+void IntroScreen::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  // The intro is drawn at 760 x 500 and centred in a larger window.
+  const QPoint o = Origin();
+  const QRect art(o, base_.size());
+  for (const QRect& r : e->region()) {
+    if (!art.contains(r)) p.fillRect(r, Qt::black);
+    const QRect inside = r.intersected(art);
+    if (!inside.isEmpty()) p.drawImage(inside.topLeft(), base_, inside.translated(-o));
+  }
+  if (e->region().intersects(TitleRect())) {
+    p.setFont(DesignFont("Arial", 44, true));
+    const std::vector<int> xs = TitleLetterPositions(title_);
+    const QFontMetrics fm(p.font());
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      p.setPen(WinColor(state_.colours[i]));
+      p.drawText(o.x() + xs[i], o.y() + 175 + fm.ascent(), QString(title_[static_cast<int>(i)]));
+    }
+  }
+  for (std::size_t k = 0; k < 4; ++k) {
+    const QRect at(o + state_.pictures[k], pictures_[k].size());
+    if (e->region().intersects(at)) p.drawImage(at.topLeft(), pictures_[k]);
+  }
 }
 
 void IntroScreen::mouseReleaseEvent(QMouseEvent*) { emit Left(); }

@@ -41,6 +41,9 @@ class IntroScreen : public QWidget {
   void keyReleaseEvent(QKeyEvent*) override;
 
  private:
+  QPoint Origin() const;
+  QRect TitleRect() const;
+
   QImage base_;
   IntroState state_;
   QString title_;

@@ -1,6 +1,7 @@
 #include "table/menu_screen.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTime>
 
@@ -214,7 +215,8 @@ void MenuScreen::Show(const Settings& settings, const Scale& scale, const std::f
   candle_ = BuiltInPicture("Candle");
   // Flames are drawn over green, which is made transparent.
   for (int i = 0; i < 6; ++i) {
-    flames_[static_cast<std::size_t>(i)] = KeyedOut(BuiltInPicture(QString("Flame%1").arg(i)), qRgb(0, 0x80, 0));
+    flames_[static_cast<std::size_t>(i)] = KeyedOut(BuiltInPicture(QString("Flame%1").arg(i)), qRgb(0, 0x80, 0))
+                                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
   const int s = 0;  // holiday shift: the calendar is not on the menu yet
   const int cy = Y(30) + RoundEven((scale.y - 1) * 200 / 2);
@@ -236,15 +238,13 @@ void MenuScreen::Show(const Settings& settings, const Scale& scale, const std::f
   const int gy = RoundEven(290 * scale.y) + RoundEven((scale.y - 1) * 200 / 2);
   gif1_->setGeometry(gx(7), gy, 160, 200);
   gif2_->setGeometry(gx(592), gy, 160, 200);
-  auto movie = [this](QLabel* label, QMovie*& m, const char* name) {
+  // Drawn by the menu itself, each frame repainting only what it changes;
+  // the labels stay for their place and their clicks.
+  auto movie = [this](QLabel* label, MoviePainter*& m, const char* name) {
     delete m;
-    m = new QMovie(BuiltInPicturePath(name), QByteArray(), this);
-    label->setMovie(m);
-    if (settings_.gifAnimationOn) {
-      m->start();
-    } else {
-      m->jumpToFrame(1);
-    }
+    m = new MoviePainter(BuiltInPicturePath(name), [this](const QRect& r) { update(r); }, this);
+    m->Place(label->geometry().topLeft());
+    m->SetRunning(settings_.gifAnimationOn);
   };
   movie(gif1_, movie1_, "GifMenu1");
   movie(gif2_, movie2_, "GifMenu2");
@@ -266,6 +266,8 @@ void MenuScreen::Show(const Settings& settings, const Scale& scale, const std::f
                                     .arg(hints[i].first.toHtmlEscaped(), hints[i].second.toHtmlEscaped()));
   }
   PlaceIcons();
+  still_ = QImage();
+  clockMinute_ = -1;
   update();
 }
 
@@ -286,15 +288,24 @@ void MenuScreen::PlaceIcons() {
   }
 }
 
-void MenuScreen::resizeEvent(QResizeEvent*) { PlaceIcons(); }
+void MenuScreen::resizeEvent(QResizeEvent*) {
+  PlaceIcons();
+  still_ = QImage();
+}
 
 void MenuScreen::Tick() {
   flamePhase_ = (flamePhase_ + 1) % 6;
-  update(candleLeft_);
-  update(candleRight_);
+  for (const QRect& candle : {candleLeft_, candleRight_})
+    for (const QPoint& at : kFlamePlaces) update(QRect(candle.topLeft() + at, kFlameSize));
   if (clocks_) {
-    update(clock1_);
-    update(clock2_);
+    // The clocks change with the minute and the blinking colon only.
+    const QTime now = QTime::currentTime();
+    const int shown = now.hour() * 60 + now.minute();
+    const bool colon = now.msec() > 500;
+    if (shown != clockMinute_ || colon != clockColon_) update(clock1_);
+    if (shown != clockMinute_) update(clock2_);
+    clockMinute_ = shown;
+    clockColon_ = colon;
   }
 }
 
@@ -329,24 +340,42 @@ void MenuScreen::PaintClocks(QPainter& p) {
   clock2Hint_->setToolTip(Utf8(Word(kHints[item], lang)).trimmed() + Utf8(Word(WordId::NoConnectSuffix, lang)));
 }
 
-void MenuScreen::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+// The parts of the menu that do not move, drawn once per layout: the
+// animation then only copies the pieces it uncovers.
+void MenuScreen::BuildStill() {
+  still_ = QImage(size(), QImage::Format_RGB32);
+  QPainter p(&still_);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   if (background_.isNull())
-    p.fillRect(rect(), WinColor(0x008000));
+    p.fillRect(still_.rect(), WinColor(0x008000));
   else
-    p.drawImage(rect(), background_);
+    p.drawImage(still_.rect(), background_);
   if (!title_.isNull()) p.drawImage(titleRect_, title_);
   if (!caption_.isNull()) p.drawImage(captionRect_, caption_);
   if (!elite_.isNull()) p.drawImage(eliteRect_, elite_);
-  PaintClocks(p);
-  const QPoint flamePlaces[3] = {{16, 15}, {41, 1}, {66, 15}};
+  if (!candle_.isNull())
+    for (const QRect& c : {candleLeft_, candleRight_}) p.drawImage(c.topLeft(), candle_);
+}
+
+QRect MenuScreen::FlameArea(const QRect& candle) const {
+  QRect area;
+  for (const QPoint& at : kFlamePlaces) area |= QRect(candle.topLeft() + at, kFlameSize);
+  return area;
+}
+
+void MenuScreen::paintEvent(QPaintEvent* e) {
+  if (still_.size() != size()) BuildStill();
+  QPainter p(this);
+  for (const QRect& r : e->region()) p.drawImage(r.topLeft(), still_, r);
+  for (const MoviePainter* m : {movie1_, movie2_})
+    if (m) m->Paint(p, e->region());
+  if (clocks_ && (e->region().intersects(clock1_) || e->region().intersects(clock2_))) PaintClocks(p);
   const QRect candles[2] = {candleLeft_, candleRight_};
   for (int c = 0; c < 2; ++c) {
-    if (!candle_.isNull()) p.drawImage(candles[c].topLeft(), candle_);
+    if (!e->region().intersects(FlameArea(candles[c]))) continue;
     for (int i = 0; i < 3; ++i) {
       const QImage& flame = flames_[static_cast<std::size_t>(FlameFrame(flamePhase_, c * 3 + i))];
-      if (!flame.isNull()) p.drawImage(candles[c].topLeft() + flamePlaces[i], flame);
+      if (!flame.isNull()) p.drawImage(candles[c].topLeft() + kFlamePlaces[static_cast<std::size_t>(i)], flame);
     }
   }
 }

@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QMovie>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -14,6 +13,8 @@
 #include "records/settings.h"
 #include "table/layout.h"
 #include "table/themed_button.h"
+
+#include "table/movie_painter.h"
 
 namespace quarlo {
 
@@ -71,8 +72,8 @@ class MenuScreen : public QWidget {
   std::array<ThemedButton*, 5> panels_{};
   QLabel* gif1_;
   QLabel* gif2_;
-  QMovie* movie1_ = nullptr;
-  QMovie* movie2_ = nullptr;
+  MoviePainter* movie1_ = nullptr;
+  MoviePainter* movie2_ = nullptr;
   struct Icon {
     QLabel* label;
     QString name;
@@ -88,6 +89,14 @@ class MenuScreen : public QWidget {
   QLabel* clock2Hint_ = nullptr;
   int flamePhase_ = 0;
   QRect titleRect_, captionRect_, eliteRect_, candleLeft_, candleRight_;
+  void BuildStill();
+  // Where a candle's flames may be drawn, in menu coordinates.
+  QRect FlameArea(const QRect& candle) const;
+  static constexpr std::array<QPoint, 3> kFlamePlaces{QPoint(16, 15), QPoint(41, 1), QPoint(66, 15)};
+  static constexpr QSize kFlameSize{20, 30};
+  QImage still_;  // background, captions and candles at the current size
+  int clockMinute_ = -1;
+  bool clockColon_ = false;
 };
 
 }  // namespace quarlo
