@@ -63,6 +63,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(menu_, &MenuScreen::IconClicked, this, [unavailable](const QString&, const QString& title) { unavailable(title); });
 
   connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
+  table_->View()->SetBackChooser([this] { return currentBack_ = NewCurrentBack(settings_); });
   connect(table_, &GameTable::ReturnToMenuRequested, this, [this](int) { ShowMainMenu(); });
   connect(table_, &GameTable::TrumpDialogRequested, this, [this](Suit turned) { OpenTrumpDialog(turned); });
 

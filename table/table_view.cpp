@@ -81,6 +81,8 @@ void TableView::Apply(const Effect& effect) {
         } else if constexpr (std::is_same_v<E, ShowTurn>) {
           turn_ = e;
         } else if constexpr (std::is_same_v<E, ShowCounter>) {
+          const bool newDeal = e.dealNumber != counter_.dealNumber || e.gameNumber != counter_.gameNumber;
+          if (newDeal && chooseBack_) look_.back = chooseBack_();
           counter_ = e;
           setToolTip(Utf8(Word(WordId::Game, ValidLanguage(look_.language))) +
                      QString(": %1 / 20").arg(e.gameNumber));

@@ -40,6 +40,8 @@ class TableView : public QWidget, public TableCanvas {
   explicit TableView(QWidget* parent = nullptr);
 
   void SetLook(const TableLook& look);
+  // Picks the back of each new deal (some back sets change at every deal).
+  void SetBackChooser(std::function<int()> chooser) { chooseBack_ = std::move(chooser); }
   const Scale& CurrentScale() const { return scale_; }
   const CardCell& Cell() const { return cell_; }
   // Everything drawn comes from applied effects, never from the live game,
@@ -108,6 +110,7 @@ class TableView : public QWidget, public TableCanvas {
   ShowScores scores_{};
   ShowCounter counter_{0, 1, kNoSuit};
   ShowTurn turn_;
+  std::function<int()> chooseBack_;
   bool dealShown_ = false;
 
   bool flying_ = false;

@@ -57,3 +57,22 @@ TEST(GameTable, SeatOneMessagesAreQueuedBehindTheTimelineAndDrawnFromEffects) {
 
 }  // namespace
 }  // namespace quarlo
+
+namespace quarlo {
+namespace {
+
+TEST(TableView, EveryNewDealChoosesItsBack) {
+  TableView view;
+  int chosen = 0;
+  view.SetBackChooser([&chosen] { return ++chosen; });
+  view.Apply(ShowCounter{1, 1, kNoSuit});
+  view.Apply(ShowCounter{1, 1, kHearts});  // trump taken: the same deal
+  EXPECT_EQ(chosen, 1);
+  view.Apply(ShowCounter{2, 1, kNoSuit});
+  view.ClearTable();
+  view.Apply(ShowCounter{1, 2, kNoSuit});  // the next game's first deal
+  EXPECT_EQ(chosen, 3);
+}
+
+}  // namespace
+}  // namespace quarlo
