@@ -146,7 +146,7 @@ void LanGame::Opened() {
     const Game* game = table_->CurrentGame();
     // Once the game is decided here, the peer may go: the player still
     // sums up and the game is recorded.
-    if (game && game->State().gameOver) return;
+    if (game && (game->CurrentPhase() == Phase::GameOver || game->State().gameOver)) return;
     emit Interrupted(W(host ? WordId::Client : WordId::Server) + " " + W(WordId::HasInterruptedGame) + "\n" +
                      W(WordId::PressOkForMenu));
   });

@@ -81,6 +81,9 @@ void LanConnection::OnReadable() {
 }
 
 void LanConnection::OnDisconnected() {
+  // What the peer sent before it closed still counts: its last step may be
+  // the one that ends the game.
+  OnReadable();
   QTcpSocket* gone = peer_;
   if (!gone) return;
   peer_ = nullptr;

@@ -104,14 +104,14 @@ class LanPlayer : public QObject {
 
   void Lost() {
     // Once the game is decided on this side, the peer may go: finish here.
-    if (game_ && game_->State().gameOver) {
+    if (game_ && (game_->CurrentPhase() == Phase::GameOver || game_->State().gameOver)) {
       for (int i = 0; i < 8 && game_->Running(); ++i) {
         player_.PhaseStep(*game_);
         Flush();
       }
       return;
     }
-    err_ << "the peer has left the game" << std::endl;
+    err_ << "the peer has left the game" << (game_ ? " (deal " + std::to_string(game_->State().dealNumber) + ", " + PhaseName(game_->CurrentPhase()) + ")" : std::string()) << std::endl;
     Quit(1);
   }
 
