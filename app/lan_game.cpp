@@ -1,6 +1,7 @@
 #include "app/lan_game.h"
 
 #include <QEvent>
+#include <QTimer>
 
 #include "net/peer_seat_one.h"
 #include "records/cp1251.h"
@@ -102,6 +103,7 @@ void LanGame::Prepare(GameSetup& setup) const {
 void LanGame::Opened() {
   if (!link_) return;
   const bool host = Role() == LinkRole::Host;
+  hosted_ = host;
   dealt_ = false;
   delete chat_;
   chat_ = new TableChat(table_);
@@ -141,20 +143,33 @@ void LanGame::Opened() {
     emit CueRequested(QStringLiteral("WToMenK"));
     chat_->AddLine(Cp1251Text(text));
   });
-  connect(link_, &LanConnection::PeerLost, this, [this, host] {
+  connect(link_, &LanConnection::PeerLost, this, [this] {
     chat_->SetInputEnabled(false);
-    const Game* game = table_->CurrentGame();
-    // Once the game is decided here, the peer may go: the player still
-    // sums up and the game is recorded.
-    if (game && (game->CurrentPhase() == Phase::GameOver || game->State().gameOver)) return;
-    emit Interrupted(W(host ? WordId::Client : WordId::Server) + " " + W(WordId::HasInterruptedGame) + "\n" +
-                     W(WordId::PressOkForMenu));
+    PeerGone();
   });
 
   if (host) {
     dealt_ = true;
     link_->SendFirstDeal(table_->CurrentGame()->Deal().pack);
   }
+  link_->Resume();
+}
+
+void LanGame::PeerGone() {
+  // The peer's last steps may still wait behind the table's timeline; the
+  // game is judged once they are in.
+  if (table_->PendingInputs() > 0) {
+    QTimer::singleShot(50, this, &LanGame::PeerGone);
+    return;
+  }
+  if (!chat_) return;  // the game has been left meanwhile
+  const Game* game = table_->CurrentGame();
+  // Once the game is decided here, the peer may go: the player still sums
+  // up and the game is recorded.
+  if (game && (game->CurrentPhase() == Phase::GameOver || game->State().gameOver)) return;
+  const bool host = Role() == LinkRole::Host || hosted_;
+  emit Interrupted(W(host ? WordId::Client : WordId::Server) + " " + W(WordId::HasInterruptedGame) + "\n" +
+                   W(WordId::PressOkForMenu));
 }
 
 void LanGame::End() {

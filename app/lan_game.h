@@ -55,6 +55,7 @@ class LanGame : public QObject {
  private:
   void Release();
   void PlaceChat();
+  void PeerGone();
   QString W(WordId id) const;
 
   GameTable* table_;
@@ -63,6 +64,7 @@ class LanGame : public QObject {
   LanConnection* link_ = nullptr;
   TableChat* chat_ = nullptr;
   bool dealt_ = false;
+  bool hosted_ = false;
 };
 
 }  // namespace quarlo

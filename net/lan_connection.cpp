@@ -69,14 +69,41 @@ void LanConnection::OnReadable() {
     if (chunk.isEmpty()) break;
     for (const LinkEvent& e : link_.Read(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())))) {
       if (!peer_) return;
-      switch (e.kind) {
-        case LinkEvent::Kind::Send: Send(e.text); break;
-        case LinkEvent::Kind::Connected: emit HandshakeDone(e.text); break;
-        case LinkEvent::Kind::Chat: emit ChatReceived(e.text); break;
-        case LinkEvent::Kind::Step: emit StepReceived(e.move); break;
-        case LinkEvent::Kind::Deal: emit DealReceived(e.pack); break;
+      if (e.kind == LinkEvent::Kind::Send) {
+        Send(e.text);
+      } else if (e.kind == LinkEvent::Kind::Connected) {
+        holding_ = true;
+        emit HandshakeDone(e.text);
+      } else if (holding_) {
+        // A peer has no reason to send more than a deal and a few steps
+        // before the game is set up here.
+        if (held_.size() < 64) held_.push_back(e);
+      } else {
+        Emit(e);
       }
     }
+  }
+}
+
+void LanConnection::Emit(const LinkEvent& e) {
+  switch (e.kind) {
+    case LinkEvent::Kind::Chat: emit ChatReceived(e.text); break;
+    case LinkEvent::Kind::Step: emit StepReceived(e.move); break;
+    case LinkEvent::Kind::Deal: emit DealReceived(e.pack); break;
+    default: break;
+  }
+}
+
+void LanConnection::Resume() {
+  holding_ = false;
+  std::vector<LinkEvent> held;
+  held.swap(held_);
+  for (const LinkEvent& e : held) {
+    if (holding_) {
+      held_.push_back(e);
+      continue;
+    }
+    Emit(e);
   }
 }
 

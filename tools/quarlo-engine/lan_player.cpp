@@ -68,6 +68,7 @@ class LanPlayer : public QObject {
       link_.SendFirstDeal(game_->Deal().pack);
     }
     tick_.start();
+    link_.Resume();
   }
 
   void Act() {
