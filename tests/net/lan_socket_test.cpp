@@ -55,6 +55,8 @@ struct Ends {
     ASSERT_TRUE(SpinUntil([&] { return !guestSaw.empty(); }));
     EXPECT_EQ(hostSaw, "Boris");
     EXPECT_EQ(guestSaw, "Anna");
+    host.Resume();
+    guest.Resume();
   }
 };
 
