@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "app/main_window.h"
+#include "tests/app/program_dir.h"
 #include "records/club_file.h"
 #include "records/club_record.h"
 #include "records/history_file.h"
@@ -36,13 +37,7 @@ quint16 FreePort() {
 class LanWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("quarlo-lan-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const ClubLines empty = EmptyClubLines();
-    for (bool net : {false, true})
-      ASSERT_TRUE(WriteNewFile(ClubFilePath(dir, net), JoinLines({empty.begin(), empty.end()})));
+    dir = test::MakeProgramDir("quarlo-lan-");
     Settings settings;
     settings.multiplayerMode = true;
     ASSERT_TRUE(SaveSettings(dir, settings).ok());
