@@ -144,9 +144,14 @@ void LanGame::Opened() {
     chat_->AddLine(Cp1251Text(text));
   });
   connect(link_, &LanConnection::PeerLost, this, [this] {
-    chat_->SetInputEnabled(false);
+    if (chat_) chat_->SetInputEnabled(false);
     PeerGone();
   });
+  if (!link_->HasPeer()) {
+    // The peer left while the table was opening.
+    chat_->SetInputEnabled(false);
+    QTimer::singleShot(0, this, &LanGame::PeerGone);
+  }
 
   if (host) {
     dealt_ = true;

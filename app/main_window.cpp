@@ -72,7 +72,9 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(lan_, &LanGame::CueRequested, this, &MainWindow::PlayCue);
   connect(lan_, &LanGame::Interrupted, this, [this](const QString& text) {
     PlayCue("WWrongs");
-    for (TrumpDialog* open : findChildren<TrumpDialog*>()) open->close();
+    // The suit dialog closes as if passed; the pass goes nowhere now.
+    for (TrumpDialog* open : findChildren<TrumpDialog*>())
+      if (open->isVisible()) open->PassButton()->click();
     ShowMainMenu();
     auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
