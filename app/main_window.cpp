@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "resources/packs/library_search.h"
+#include "net/peer_seat_one.h"
 #include "records/cp1251.h"
 #include "table/dialogs/end_of_cycle_window.h"
 #include "table/dialogs/general_score_window.h"
@@ -35,6 +36,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   intro_ = new IntroScreen(this);
   menu_ = new MenuScreen(this);
   table_ = new GameTable(this);
+  lan_ = new LanGame(table_, settings_, this);
   menu_->hide();
   table_->hide();
 
@@ -68,6 +70,18 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(table_, &GameTable::TrumpDialogRequested, this, [this](Suit turned) { OpenTrumpDialog(turned); });
 
   welcome = [this](const WelcomeInput& input) { return DefaultWelcome(input); };
+  lanWelcome = [this](const WelcomeInput& input) { return lan_->Connect(input); };
+  connect(lan_, &LanGame::CueRequested, this, &MainWindow::PlayCue);
+  connect(lan_, &LanGame::Interrupted, this, [this](const QString& text) {
+    PlayCue("WWrongs");
+    // The suit dialog closes as if passed; the pass goes nowhere now.
+    for (TrumpDialog* open : findChildren<TrumpDialog*>())
+      if (open->isVisible()) open->PassButton()->click();
+    ShowMainMenu();
+    auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  });
   confirm = [this](const QString& text) {
     return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   };
@@ -201,6 +215,9 @@ void MainWindow::LeaveIntro() {
 void MainWindow::ShowMainMenu() {
   table_->hide();
   table_->AbandonGame();
+  // A LAN game needs a new connection each time.
+  lan_->End();
+  lanGame_ = false;
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
   const TableLook look = Look();
   menu_->SetBackground(packs_.menuBackground);
@@ -241,7 +258,7 @@ void MainWindow::ChoosePlayer(int seat) {
     if (input.memberLine.size() < 33 || input.memberLine[32] == '#') return;  // an empty slot
   }
   PlayCue("WOpenFo");
-  const std::optional<WelcomeResult> answer = welcome(input);
+  const std::optional<WelcomeResult> answer = settings_.multiplayerMode ? lanWelcome(input) : welcome(input);
   if (!answer) return;
   ClubPlayer player;
   if (IsMemberSeat(seat)) {
@@ -272,7 +289,15 @@ void MainWindow::StartGame(const ClubPlayer& player) {
   setup.showCardsAtEnd = settings_.showCardsAtEnd;
   table_->GamePacing().cardSpeed = settings_.cardSpeed;
   table_->GamePacing().flyCards = settings_.flyCardsOn;
-  table_->StartGame(setup);
+  lanGame_ = settings_.multiplayerMode && lan_->Active();
+  if (!lanGame_) {
+    table_->StartGame(setup);
+    return;
+  }
+  lan_->Prepare(setup);
+  setup.opponentName = Cp1251Text(setup.opponentName).toStdString();
+  table_->StartGame(setup, std::make_unique<PeerSeatOne>());
+  lan_->Opened();
 }
 
 void MainWindow::RecordFinishedGame(const FinishedGame& game) {
@@ -287,6 +312,13 @@ void MainWindow::RecordFinishedGame(const FinishedGame& game) {
   entry.hRes = game.result;
   entry.hRei = rating;
   entry.ac = GameKind::kLocal;
+  if (lanGame_) {
+    // Both players: the near seat's name, then the far seat's.
+    std::string near = player_.name;
+    while (!near.empty() && near.back() == ' ') near.pop_back();
+    entry.hName = near + "/" + lan_->OpponentName();
+    entry.ac = GameKind::kLan;
+  }
   if (auto written = AppendHistoryEntries(programDir_, {entry}, HistoryStampNow()); !written.ok())
     Inform(Cp1251Text(written.error()));
   auto recorded = RecordGameResult(ClubFile(), player_, game.result, clubWritable_);

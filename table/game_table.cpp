@@ -97,7 +97,7 @@ void GameTable::StartGame(const GameSetup& setup, std::unique_ptr<InputSource> s
   if (const char* seed = std::getenv("QUARLO_SEED"); seed && !s.seed) s.seed = std::strtoull(seed, nullptr, 10);
   game_ = std::make_unique<Game>(s);
   seatOne_ = seatOne ? std::move(seatOne) : std::make_unique<ComputerSeatOne>();
-  game_->NewGame();
+  if (s.leads) game_->NewGame();
   timeline_->Play(game_->TakeEffects());
   timer1_.start();
   view_->setFocus();
@@ -114,6 +114,10 @@ void GameTable::AbandonGame() {
 
 void GameTable::FromSeatOne(const Move& move) {
   Input([move](Game& g) { g.SeatOne(move); });
+}
+
+void GameTable::FromLeader(const Pack& pack) {
+  Input([pack](Game& g) { g.DealFromLeader(pack); });
 }
 
 void GameTable::Rename(const std::string& name) {

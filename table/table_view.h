@@ -56,6 +56,13 @@ class TableView : public QWidget, public TableCanvas {
   // The "Please, wait..." banner while a finished game is recorded.
   void ShowWaitBanner(bool on);
 
+  // Seat 1's cards face up whatever the deal shows (the chat's reveal code).
+  void SetRevealOpponent(bool on);
+  bool RevealOpponent() const { return revealOpponent_; }
+  // A line over the far hand while no deal is on the table (a LAN guest
+  // waiting for the host's first deal); empty for none.
+  void SetFarNotice(const QString& text);
+
   // Keyboard focus over the own hand: 0 for none.
   void SetFocusPlace(int place);
   int FocusPlace() const { return focusPlace_; }
@@ -119,6 +126,8 @@ class TableView : public QWidget, public TableCanvas {
   QPoint flyPos_;
   int focusPlace_ = 0;
   bool waitBanner_ = false;
+  bool revealOpponent_ = false;
+  QString farNotice_;
 };
 
 }  // namespace quarlo

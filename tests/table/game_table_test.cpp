@@ -52,7 +52,9 @@ TEST(GameTable, SeatOneMessagesAreQueuedBehindTheTimelineAndDrawnFromEffects) {
   QTest::mouseClick(table.Button8(), Qt::LeftButton);  // the player passes too
   QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), 2000);
   EXPECT_EQ(table.CurrentGame()->CurrentPhase(), Phase::Bid2Player1);
-  EXPECT_EQ(moves, (std::vector<std::pair<int, MoveKind>>{{1, MoveKind::Pass}, {2, MoveKind::Pass}}));
+  // "To Begin" is reported too: seat 1 is to speak, so its side must hear of it.
+  EXPECT_EQ(moves, (std::vector<std::pair<int, MoveKind>>{
+                       {2, MoveKind::Begin}, {1, MoveKind::Pass}, {2, MoveKind::Pass}}));
 }
 
 }  // namespace
