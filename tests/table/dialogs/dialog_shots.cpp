@@ -1,6 +1,7 @@
 // Pictures of the dressed windows for looking them over:
 //   dialog_shots OUTDIR PACKDIR
-// writes the general score, end-of-cycle and suit windows in every design
+// writes the general score, end-of-cycle, history, welcome and suit windows
+// in every design
 // (with QovCGraph1.dll from PACKDIR beside a scratch program folder, and
 // without it) as PNG files into OUTDIR.
 #include <QApplication>
@@ -11,7 +12,9 @@
 #include <filesystem>
 
 #include "table/dialogs/end_of_cycle_window.h"
+#include "records/history_file.h"
 #include "table/dialogs/general_score_window.h"
+#include "table/dialogs/history_window.h"
 #include "table/dialogs/trump_dialog.h"
 #include "table/dialogs/welcome_dialog.h"
 #include "table/dialogs/window_dress.h"
@@ -52,6 +55,16 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // A few games of each kind for the history window.
+  for (int kind = 0; kind < 4; ++kind) {
+    HisStr entry;
+    entry.hName = kind == 3 ? "Anna/Boris" : "Anna";
+    entry.hRes = 20 * kind - 30;
+    entry.hRei = 0.5 + kind;
+    entry.ac = static_cast<GameKind>(kind);
+    if (!AppendHistoryEntries(withPack, {entry}, HistoryStampNow()).ok()) return 1;
+  }
+
   GeneralScoreInput score;
   score.playerName = "Anna";
   score.values = {"27", "7", "140", "30", "170", "0,52", "0,61"};
@@ -71,6 +84,9 @@ int main(int argc, char** argv) {
     EndOfCycleWindow regrets(0, -40, CycleMode::kLan, settings, nullptr,
                              DressWindow(withPack, settings, kEndOfCycleDress));
     ok &= Save(regrets, out, QString("end-of-cycle-regrets-%1").arg(d.name));
+    HistoryViewState state;
+    HistoryWindow history(withPack, settings, state, nullptr, DressWindow(withPack, settings, kHistoryDress));
+    ok &= Save(history, out, QString("history-%1").arg(d.name));
     WelcomeInput input;
     WelcomeDialog welcome(input, settings, nullptr, DressWindow(withPack, settings, kWelcomeDress));
     ok &= Save(welcome, out, QString("welcome-%1").arg(d.name));
