@@ -99,7 +99,8 @@ TEST(WelcomeDialog, WelcomeAnimationRunsInEveryDesign) {
   WindowDress purple;
   purple.look = AuxLook::Purple;
   purple.background = QImage(44, 29, QImage::Format_RGB32);
-  purple.background.fill(Qt::black);
+  const QColor lilac(0x3A, 0x12, 0x5E);
+  purple.background.fill(lilac);
   for (const WindowDress& dress : {WindowDress{}, purple}) {
     WelcomeDialog dialog(WelcomeInput{}, settings, nullptr, dress);
     const QLabel* animation = nullptr;
@@ -109,9 +110,11 @@ TEST(WelcomeDialog, WelcomeAnimationRunsInEveryDesign) {
     ASSERT_NE(animation->movie(), nullptr);
     EXPECT_GT(animation->movie()->frameCount(), 1);
     EXPECT_EQ(animation->movie()->state(), QMovie::Running);
-    // Something of it shows on the black ground.
+    // It shows, and the window's ground shows around it.
     const QImage shot = dialog.grab(QRect(245, 115, 180, 100)).toImage();
-    EXPECT_NE(shot.pixelColor(90, 80), QColor(Qt::black));
+    const QColor ground = dialog.grab(QRect(240, 110, 1, 1)).toImage().pixelColor(0, 0);
+    EXPECT_NE(shot.pixelColor(90, 80), ground);
+    EXPECT_EQ(shot.pixelColor(1, 1), ground);
   }
 }
 
