@@ -1,6 +1,7 @@
 #include "table/dialogs/window_dress.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QEvent>
 #include <QPainter>
 #include <QPalette>
@@ -156,7 +157,10 @@ void DressHeader::paintEvent(QPaintEvent*) {
       if (!picture_.isNull()) {
         p.drawImage(Fitted(picture_, band), picture_);
       } else {
-        p.setFont(font());
+        // The band is narrower than a grey header: keep the title inside it.
+        QFont f = font();
+        f.setPixelSize(std::min(f.pixelSize() > 0 ? f.pixelSize() : band.height(), band.height() * 4 / 5));
+        p.setFont(f);
         p.setPen(Qt::white);
         p.drawText(band, Qt::AlignCenter | Qt::TextSingleLine, title_);
       }

@@ -91,6 +91,14 @@ int main(int argc, char** argv) {
     WelcomeDialog welcome(input, settings, nullptr, DressWindow(withPack, settings, kWelcomeDress));
     ok &= Save(welcome, out, QString("welcome-%1").arg(d.name));
   }
+  // Without the pack: Purple turns grey, the ribbon carries its title as text.
+  for (const auto& d : {designs[0], designs[3]}) {
+    Settings settings;
+    settings.auxPurpleDesign = d.purple;
+    settings.auxWindowDesign = static_cast<std::uint8_t>(d.design);
+    GeneralScoreWindow count(score, settings, nullptr, DressWindow(without, settings, kGeneralScoreDress));
+    ok &= Save(count, out, QString("general-score-%1-without-pack").arg(d.name));
+  }
   Settings settings;
   settings.languageIndex = kRussian;
   TrumpDialog purple(kClubs, settings, nullptr, DressSuitDialog(withPack, settings));
