@@ -8,6 +8,7 @@
 #include "table/dialogs/dialog_look.h"
 #include "table/dialogs/lan_wait_window.h"
 #include "table/dialogs/welcome_dialog.h"
+#include "table/dialogs/window_dress.h"
 #include "table/paint_helpers.h"
 
 namespace quarlo {
@@ -22,8 +23,8 @@ constexpr std::uint32_t kGuestChatColor = 0x800000;  // navy
 
 }  // namespace
 
-LanGame::LanGame(GameTable* table, Settings& settings, QWidget* window)
-    : QObject(window), table_(table), settings_(settings), window_(window) {}
+LanGame::LanGame(GameTable* table, Settings& settings, std::filesystem::path programDir, QWidget* window)
+    : QObject(window), table_(table), settings_(settings), programDir_(std::move(programDir)), window_(window) {}
 
 LanGame::~LanGame() { Release(); }
 
@@ -41,7 +42,7 @@ std::optional<WelcomeResult> LanGame::Connect(const WelcomeInput& given) {
   Release();
   WelcomeInput input = given;
   input.network = true;
-  WelcomeDialog dialog(input, settings_, window_);
+  WelcomeDialog dialog(input, settings_, window_, DressWindow(programDir_, settings_, kWelcomeDress));
   connect(&dialog, &WelcomeDialog::ConnectRequested, this,
           [this, &dialog](const WelcomeResult& result, const ConnectionChoice& choice) {
             Release();

@@ -4,6 +4,8 @@
 // and to close the link when the game is over or left.
 #pragma once
 
+#include <filesystem>
+
 #include <QObject>
 #include <QPointer>
 #include <optional>
@@ -22,7 +24,7 @@ namespace quarlo {
 class LanGame : public QObject {
   Q_OBJECT
  public:
-  LanGame(GameTable* table, Settings& settings, QWidget* window);
+  LanGame(GameTable* table, Settings& settings, std::filesystem::path programDir, QWidget* window);
   ~LanGame() override;
 
   // The welcome dialog in network mode. On "Ok" it opens the link and the
@@ -60,6 +62,7 @@ class LanGame : public QObject {
 
   GameTable* table_;
   Settings& settings_;
+  std::filesystem::path programDir_;
   QWidget* window_;
   LanConnection* link_ = nullptr;
   TableChat* chat_ = nullptr;

@@ -36,7 +36,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   intro_ = new IntroScreen(this);
   menu_ = new MenuScreen(this);
   table_ = new GameTable(this);
-  lan_ = new LanGame(table_, settings_, this);
+  lan_ = new LanGame(table_, settings_, programDir_, this);
   menu_->hide();
   table_->hide();
 
@@ -241,11 +241,7 @@ void MainWindow::Notice(const QString& line1, const QString& line2, const QStrin
 }
 
 std::optional<WelcomeResult> MainWindow::DefaultWelcome(const WelcomeInput& input) {
-  // The Purple design falls back to the grey one, silently, without its picture.
-  QImage purple;
-  if (ResolveAuxDesign(settings_, packs::LibraryPresent(programDir_, kGraphicsFile)).purple)
-    purple = LibraryJpeg(programDir_, kGraphicsFile, QStringLiteral("GFormPw"));
-  WelcomeDialog dialog(input, settings_, this, purple);
+  WelcomeDialog dialog(input, settings_, this, DressWindow(programDir_, settings_, kWelcomeDress));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Result();
 }
@@ -334,7 +330,8 @@ void MainWindow::RecordFinishedGame(const FinishedGame& game) {
     // The menu returns once the window is closed; the table waits without
     // a loop of its own.
     const GameRecordOutcome& o = recorded.value();
-    auto* window = new EndOfCycleWindow(o.place, o.cycleScore, CycleMode::kLocal, settings_, this);
+    auto* window = new EndOfCycleWindow(o.place, o.cycleScore, CycleMode::kLocal, settings_, this,
+                                        DressWindow(programDir_, settings_, kEndOfCycleDress));
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QDialog::finished, table_, &GameTable::ResumeTimeline);
     PlayCue(QString::fromStdString(window->Content().cue));
@@ -384,7 +381,7 @@ void MainWindow::ShowHelp() {
 }
 
 void MainWindow::OpenTrumpDialog(Suit turned) {
-  auto* dialog = new TrumpDialog(turned, settings_, this);
+  auto* dialog = new TrumpDialog(turned, settings_, this, DressSuitDialog(programDir_, settings_));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &TrumpDialog::Chosen, table_, &GameTable::AnswerTrump);
   dialog->open();
@@ -392,7 +389,7 @@ void MainWindow::OpenTrumpDialog(Suit turned) {
 
 void MainWindow::ShowHistory() {
   PlayCue("WOpenFo");
-  HistoryWindow window(programDir_, settings_, historyState_, this);
+  HistoryWindow window(programDir_, settings_, historyState_, this, DressWindow(programDir_, settings_, kHistoryDress));
   window.exec();
 }
 
@@ -402,7 +399,7 @@ void MainWindow::ShowGeneralScore() {
   GeneralScoreInput input;
   input.playerName = player_.name;
   input.values = LocalCountValues(player_, table_->View()->Scores().scores[2]);
-  GeneralScoreWindow window(input, settings_, this);
+  GeneralScoreWindow window(input, settings_, this, DressWindow(programDir_, settings_, kGeneralScoreDress));
   window.exec();
 }
 

@@ -19,6 +19,7 @@
 #include "resources/pictures/pictures.h"
 #include "table/design_font.h"
 #include "table/dialogs/dialog_look.h"
+#include "table/dialogs/window_dress.h"
 
 namespace quarlo {
 namespace {
@@ -49,27 +50,22 @@ void MakeSecret(QLineEdit* edit) {
 
 }  // namespace
 
-WelcomeDialog::WelcomeDialog(const WelcomeInput& input, Settings& settings, QWidget* parent,
-                             const QImage& purpleBackground)
+WelcomeDialog::WelcomeDialog(const WelcomeInput& input, Settings& settings, QWidget* parent, const WindowDress& dress)
     : QDialog(parent), input_(input), settings_(settings) {
   const LanguageIndex lang = settings.languageIndex;
   setWindowTitle(WordText(WordId::Welcome, lang));
   SetFixedClient(this, kWelcomeWidth, input.network ? kNetworkWelcomeHeight : kWelcomeHeight);
 
-  if (purpleBackground.isNull()) {
-    auto* header = new HeaderStrip(QStringLiteral("GCap300"), WordText(WordId::HeaderWelcome, lang),
+  if (dress.look == AuxLook::Purple) {
+    // The whole window on the design's picture, its labels light so that
+    // they read on the dark ground.
+    PaintPurpleWindow(this, dress.background);
+  } else {
+    auto* header = new DressHeader(dress, QStringLiteral("GCap300"), WordText(WordId::HeaderWelcome, lang),
                                    DesignFont(settings.fontSerif, ScaledFontHeight(40, settings.scaleSerif), true), this);
     header->setGeometry(0, 0, kWelcomeWidth, kHeaderHeight);
-  } else {
-    // The Purple design: the whole window on the design's picture, its
-    // labels light so that they read on the dark ground.
-    QPalette palette = this->palette();
-    palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(purpleBackground.scaled(
-                                           kWelcomeWidth, input.network ? kNetworkWelcomeHeight : kWelcomeHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
-    palette.setColor(QPalette::WindowText, QColor(0xFF, 0xE0, 0x7A));
-    setPalette(palette);
-    setAutoFillBackground(true);
   }
+  NoticeMissingGraphicsOnShow(this, settings, dress);
 
   auto* animation = new QLabel(this);
   animation->setGeometry(245, 115, 180, 100);

@@ -15,6 +15,7 @@
 
 #include "records/settings.h"
 #include "table/dialogs/welcome_checks.h"
+#include "table/dialogs/window_dress.h"
 #include "table/themed_button.h"
 
 namespace quarlo {
@@ -27,10 +28,10 @@ class WelcomeDialog : public QDialog {
   Q_OBJECT
  public:
   // `settings.playerName` takes the typed name as soon as it passes its check.
-  // A `purpleBackground` ("GFormPw" of the graphics design) dresses the
-  // window in the Purple design; without one it has the grey header.
+  // `dress` gives the window its design (window_dress.h); without one it
+  // has the grey header.
   WelcomeDialog(const WelcomeInput& input, Settings& settings, QWidget* parent = nullptr,
-                const QImage& purpleBackground = QImage());
+                const WindowDress& dress = {});
 
   // The answer after the dialog was accepted.
   const std::optional<WelcomeResult>& Result() const { return result_; }
