@@ -149,10 +149,16 @@ void Game::SetPlayerName(const std::string& name) {
 
 bool Game::SeatOne(const Move& move) {
   const bool firstWord = move.kind == MoveKind::OrderUp || move.kind == MoveKind::Pass;
-  if (!leads_ && running_ && !game_.dealBegun && firstWord && game_.phase == Phase::Bid1Player1) {
-    // The leading copy speaks first: its first bid begins the deal here.
-    game_.dealBegun = true;
-  }
+  const bool begins = !leads_ && running_ && !game_.dealBegun && firstWord && game_.phase == Phase::Bid1Player1;
+  // The leading copy speaks first: its first bid begins the deal here, but
+  // only a bid that is taken.
+  if (begins) game_.dealBegun = true;
+  const bool taken = TakeSeatOneStep(move);
+  if (begins && !taken) game_.dealBegun = false;
+  return taken;
+}
+
+bool Game::TakeSeatOneStep(const Move& move) {
   const SeatOneTurn turn = SeatOneToAct();
   const bool confirming = running_ && game_.dealBegun && !leads_;
   bool done = true;

@@ -94,6 +94,7 @@ class Game {
 
  private:
   void StartNewDeal(bool continuing);
+  bool TakeSeatOneStep(const Move& move);
   void DoBegin(int by);
 
   void DoAcceptTurnedSuit(int player);
