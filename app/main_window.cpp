@@ -1,7 +1,9 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -13,6 +15,7 @@
 #include <QUrl>
 
 #include "resources/packs/library_search.h"
+#include "net/peer_seat_one.h"
 #include "records/cp1251.h"
 #include "table/dialogs/end_of_cycle_window.h"
 #include "table/dialogs/general_score_window.h"
@@ -24,6 +27,8 @@
 #include "records/settings_file.h"
 #include "resources/words.h"
 #include "table/cursors.h"
+#include "table/decorations.h"
+#include "table/win_color.h"
 #include "table/design_font.h"
 #include "table/paint_helpers.h"
 
@@ -40,6 +45,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   sounds_ = new SoundBoard(audio_.get(), programDir_, {}, this);
   gif_ = new GifRecorder([this] { return CaptureForGif(); }, this);
   gifBanner_ = new Banner(this);
+  lan_ = new LanGame(table_, settings_, programDir_, this);
   menu_->hide();
   table_->hide();
 
@@ -68,6 +74,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(menu_, &MenuScreen::IconClicked, this, [unavailable](const QString&, const QString& title) { unavailable(title); });
 
   connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
+  table_->View()->SetBackChooser([this] { return currentBack_ = NewCurrentBack(settings_); });
   connect(table_, &GameTable::ReturnToMenuRequested, this, [this](int) { ShowMainMenu(); });
   connect(table_, &GameTable::TrumpDialogRequested, this, [this](Suit turned) { OpenTrumpDialog(turned); });
   // Every deal is its own recording; the one before it is written first.
@@ -82,9 +89,28 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
           [this](CardCode card) { sounds_->SayCard(card, ValidLanguage(settings_.languageIndex)); });
 
   welcome = [this](const WelcomeInput& input) { return DefaultWelcome(input); };
+  lanWelcome = [this](const WelcomeInput& input) { return lan_->Connect(input); };
+  connect(lan_, &LanGame::CueRequested, this, &MainWindow::PlayCue);
+  connect(lan_, &LanGame::Interrupted, this, [this](const QString& text) {
+    PlayCue("WWrongs");
+    // The suit dialog closes as if passed; the pass goes nowhere now.
+    for (TrumpDialog* open : findChildren<TrumpDialog*>())
+      if (open->isVisible()) open->PassButton()->click();
+    ShowMainMenu();
+    auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  });
   confirm = [this](const QString& text) {
     return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   };
+
+  // A played or discarded card sets off the firework where it was clicked.
+  connect(table_, &GameTable::MoveMade, this, [this](const Moved& m) {
+    if (settings_.saluteCards && m.player == 2 && (m.move.kind == MoveKind::Play || m.move.kind == MoveKind::Discard))
+      ClickAnimationAtPointer();
+  });
+  qApp->installEventFilter(this);
 
   timer1_.setInterval(20);
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::Timer1Tick);
@@ -246,10 +272,37 @@ void MainWindow::StartGifRecording() {
   gif_->Start(settings_.gifFrameDelay);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Buttons of the menu and of the dialogs set off the firework.
+  if (event->type() == QEvent::MouseButtonRelease && settings_.saluteButtons &&
+      qobject_cast<QAbstractButton*>(watched) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    ClickAnimationAtPointer();
+  return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::ClickAnimationAtPointer() {
+  if (touchStrip_.isNull()) touchStrip_ = LibraryPng(programDir_, kGraphicsFile, QStringLiteral("GTouch"));
+  if (touchStrip_.isNull()) return;
+  // Over whichever window was clicked, a dialog's as much as this one.
+  QWidget* top = QApplication::activeWindow() ? QApplication::activeWindow() : this;
+  ClickAnimation::Play(top, top->mapFromGlobal(QCursor::pos()), touchStrip_);
+}
+
+void MainWindow::SetWindowColour() {
+  const bool designMenu = screen_ == Screen::Menu && settings_.mainMenuDesign == 1;
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, WinColor(WindowColour(true, settings_.backgroundVariant, designMenu)));
+  setPalette(pal);
+  setAutoFillBackground(true);
+}
+
 void MainWindow::ShowMainMenu() {
   FinishGifRecording();
   table_->hide();
   table_->AbandonGame();
+  // A LAN game needs a new connection each time.
+  lan_->End();
+  lanGame_ = false;
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
   const TableLook look = Look();
   menu_->SetBackground(packs_.menuBackground);
@@ -257,6 +310,7 @@ void MainWindow::ShowMainMenu() {
   menu_->show();
   menu_->NewPlayerButton()->setFocus();  // the keyboard starts on "New Player"
   screen_ = Screen::Menu;
+  SetWindowColour();
   if (!timer1_.isActive()) timer1_.start();
   if (settings_.musicOn) sounds_->PlaySong(true);
 }
@@ -277,11 +331,7 @@ void MainWindow::Notice(const QString& line1, const QString& line2, const QStrin
 }
 
 std::optional<WelcomeResult> MainWindow::DefaultWelcome(const WelcomeInput& input) {
-  // The Purple design falls back to the grey one, silently, without its picture.
-  QImage purple;
-  if (ResolveAuxDesign(settings_, packs::LibraryPresent(programDir_, kGraphicsFile)).purple)
-    purple = LibraryJpeg(programDir_, kGraphicsFile, QStringLiteral("GFormPw"));
-  WelcomeDialog dialog(input, settings_, this, purple);
+  WelcomeDialog dialog(input, settings_, this, DressWindow(programDir_, settings_, kWelcomeDress));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Result();
 }
@@ -294,7 +344,7 @@ void MainWindow::ChoosePlayer(int seat) {
     if (input.memberLine.size() < 33 || input.memberLine[32] == '#') return;  // an empty slot
   }
   PlayCue("WOpenFo");
-  const std::optional<WelcomeResult> answer = welcome(input);
+  const std::optional<WelcomeResult> answer = settings_.multiplayerMode ? lanWelcome(input) : welcome(input);
   if (!answer) return;
   ClubPlayer player;
   if (IsMemberSeat(seat)) {
@@ -320,6 +370,7 @@ void MainWindow::StartGame(const ClubPlayer& player) {
   table_->SetLook(Look());
   table_->show();
   screen_ = Screen::Table;
+  SetWindowColour();
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(true);
   GameSetup setup;
   setup.playerName = Cp1251Text(player.name).trimmed().toStdString();
@@ -331,7 +382,15 @@ void MainWindow::StartGame(const ClubPlayer& player) {
   table_->GamePacing().soundOn = settings_.soundOn;
   // The song is for the menu; a deal stops it.
   sounds_->PlaySong(false);
-  table_->StartGame(setup);
+  lanGame_ = settings_.multiplayerMode && lan_->Active();
+  if (!lanGame_) {
+    table_->StartGame(setup);
+    return;
+  }
+  lan_->Prepare(setup);
+  setup.opponentName = Cp1251Text(setup.opponentName).toStdString();
+  table_->StartGame(setup, std::make_unique<PeerSeatOne>());
+  lan_->Opened();
 }
 
 void MainWindow::RecordFinishedGame(const FinishedGame& game) {
@@ -346,6 +405,13 @@ void MainWindow::RecordFinishedGame(const FinishedGame& game) {
   entry.hRes = game.result;
   entry.hRei = rating;
   entry.ac = GameKind::kLocal;
+  if (lanGame_) {
+    // Both players: the near seat's name, then the far seat's.
+    std::string near = player_.name;
+    while (!near.empty() && near.back() == ' ') near.pop_back();
+    entry.hName = near + "/" + lan_->OpponentName();
+    entry.ac = GameKind::kLan;
+  }
   if (auto written = AppendHistoryEntries(programDir_, {entry}, HistoryStampNow()); !written.ok())
     Inform(Cp1251Text(written.error()));
   auto recorded = RecordGameResult(ClubFile(), player_, game.result, clubWritable_);
@@ -361,7 +427,8 @@ void MainWindow::RecordFinishedGame(const FinishedGame& game) {
     // The menu returns once the window is closed; the table waits without
     // a loop of its own.
     const GameRecordOutcome& o = recorded.value();
-    auto* window = new EndOfCycleWindow(o.place, o.cycleScore, CycleMode::kLocal, settings_, this);
+    auto* window = new EndOfCycleWindow(o.place, o.cycleScore, CycleMode::kLocal, settings_, this,
+                                        DressWindow(programDir_, settings_, kEndOfCycleDress));
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QDialog::finished, table_, &GameTable::ResumeTimeline);
     PlayCue(QString::fromStdString(window->Content().cue));
@@ -414,7 +481,7 @@ void MainWindow::ShowHelp() {
 }
 
 void MainWindow::OpenTrumpDialog(Suit turned) {
-  auto* dialog = new TrumpDialog(turned, settings_, this);
+  auto* dialog = new TrumpDialog(turned, settings_, this, DressSuitDialog(programDir_, settings_));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &TrumpDialog::Chosen, table_, &GameTable::AnswerTrump);
   dialog->open();
@@ -422,7 +489,7 @@ void MainWindow::OpenTrumpDialog(Suit turned) {
 
 void MainWindow::ShowHistory() {
   PlayCue("WOpenFo");
-  HistoryWindow window(programDir_, settings_, historyState_, this);
+  HistoryWindow window(programDir_, settings_, historyState_, this, DressWindow(programDir_, settings_, kHistoryDress));
   window.exec();
 }
 
@@ -432,7 +499,7 @@ void MainWindow::ShowGeneralScore() {
   GeneralScoreInput input;
   input.playerName = player_.name;
   input.values = LocalCountValues(player_, table_->View()->Scores().scores[2]);
-  GeneralScoreWindow window(input, settings_, this);
+  GeneralScoreWindow window(input, settings_, this, DressWindow(programDir_, settings_, kGeneralScoreDress));
   window.exec();
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <filesystem>
 
+#include "app/lan_game.h"
 #include "engine/game.h"
 #include "records/club_file.h"
 #include "records/club_record.h"
@@ -32,6 +33,7 @@ class MainWindow : public QWidget {
   enum class Screen { Intro, Menu, Table };
   Screen CurrentScreen() const { return screen_; }
   GameTable* Table() { return table_; }
+  LanGame* Lan() { return lan_; }
   MenuScreen* Menu() { return menu_; }
   IntroScreen* Intro() { return intro_; }
   const Settings& CurrentSettings() const { return settings_; }
@@ -46,12 +48,15 @@ class MainWindow : public QWidget {
   std::function<bool(const QString& text)> confirm;
   // Runs the welcome dialog; tests replace it. Nothing on cancel.
   std::function<std::optional<WelcomeResult>(const WelcomeInput& input)> welcome;
+  // The same dialog in network mode: connects before it answers.
+  std::function<std::optional<WelcomeResult>(const WelcomeInput& input)> lanWelcome;
 
   // A finished game the player left: history entry, club record, rating,
   // and the end-of-cycle window after every twentieth game.
   void RecordFinishedGame(const FinishedGame& game);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent*) override;
   void closeEvent(QCloseEvent*) override;
   void contextMenuEvent(QContextMenuEvent*) override;
@@ -85,6 +90,8 @@ class MainWindow : public QWidget {
   IntroScreen* intro_;
   MenuScreen* menu_;
   GameTable* table_;
+  LanGame* lan_;
+  bool lanGame_ = false;  // the game on the table is a LAN game
   QTimer timer1_;
   std::unique_ptr<audio::Audio> audio_;
   SoundBoard* sounds_;
@@ -93,6 +100,11 @@ class MainWindow : public QWidget {
   Banner* gifBanner_;
   QImage CaptureForGif();
   void StartGifRecording();
+  // The window's own colour under the pictures, by screen and background.
+  void SetWindowColour();
+  // The firework at the mouse pointer, when the graphics pack has it.
+  void ClickAnimationAtPointer();
+  QImage touchStrip_;
   void FinishGifRecording();
   QMenu* popup_;
   QAction* quit_;

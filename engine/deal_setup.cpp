@@ -20,14 +20,15 @@ void BeginDeal(DealState& deal, GameState& game, bool continuing) {
   deal.played.fill(kNoCard);
 }
 
-void DealFromPack(DealState& deal, const Pack& pack) {
+void DealFromPack(DealState& deal, const Pack& pack, bool mirrored) {
   deal.pack = pack;
   for (int p = 1; p <= 2; ++p) {
     Hand& hand = deal.hands[p];
     hand = Hand{};
+    const int before = ((mirrored ? Other(p) : p) - 1) * 5;
     for (int i = 1; i <= 5; ++i) {
-      hand.cards[i] = pack.cards[(p - 1) * 5 + i];
-      hand.strengths[i] = pack.strengths[(p - 1) * 5 + i];
+      hand.cards[i] = pack.cards[before + i];
+      hand.strengths[i] = pack.strengths[before + i];
     }
     hand.count = 5;
   }
@@ -39,6 +40,15 @@ void DealFromPack(DealState& deal, const Pack& pack) {
 
 int LocalFirstBidder(int gameNumber, int dealNumber) { return (gameNumber + dealNumber - 1) % 2 == 1 ? 1 : 2; }
 
+int FirstBidderFor(DealSeats seats, int gameNumber, int dealNumber) {
+  switch (seats) {
+    case DealSeats::LanHost: return dealNumber % 2 == 1 ? 1 : 2;
+    case DealSeats::LanGuest: return dealNumber % 2 == 1 ? 2 : 1;
+    case DealSeats::Local: break;
+  }
+  return LocalFirstBidder(gameNumber, dealNumber);
+}
+
 void SetFirstBidder(DealState& deal, GameState& game, int firstBidder) {
   deal.firstBidder = firstBidder;
   deal.dealer = Other(firstBidder);
@@ -46,10 +56,10 @@ void SetFirstBidder(DealState& deal, GameState& game, int firstBidder) {
   game.phase = FirstRoundPhase(firstBidder);
 }
 
-void StartDeal(DealState& deal, GameState& game, bool continuing, const Pack& pack) {
+void StartDeal(DealState& deal, GameState& game, bool continuing, const Pack& pack, DealSeats seats) {
   BeginDeal(deal, game, continuing);
-  DealFromPack(deal, pack);
-  SetFirstBidder(deal, game, LocalFirstBidder(game.gameNumber, game.dealNumber));
+  DealFromPack(deal, pack, seats == DealSeats::LanGuest);
+  SetFirstBidder(deal, game, FirstBidderFor(seats, game.gameNumber, game.dealNumber));
 }
 
 }  // namespace quarlo

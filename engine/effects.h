@@ -109,12 +109,13 @@ struct SayCard {
 // LAN peer or the tournament relay) gives the Game these; the Game reports
 // every step it takes as a Moved effect, which a link sends to the other
 // copy. TakeUp, StartPlay, Collect and NextDeal are the confirmations that
-// only the copy leading the game gives.
-enum class MoveKind { OrderUp, Pass, NameTrump, Discard, Play, TakeUp, StartPlay, Collect, NextDeal };
+// only the copy leading the game gives. Begin is the leading copy's "To
+// Begin" when seat 1 speaks first: the other copy's player opens the bidding.
+enum class MoveKind { OrderUp, Pass, NameTrump, Discard, Play, TakeUp, StartPlay, Collect, NextDeal, Begin };
 
 struct Move {
   MoveKind kind;
-  int place = 0;         // Discard, Play: the place in display order
+  int place = 0;         // Discard, Play: the place in display order; Pass: the round (1, 2; 0 either)
   Suit suit = kNoSuit;   // NameTrump
   bool operator==(const Move&) const = default;
 };

@@ -15,6 +15,7 @@ constexpr int kCollectPauseMs = 400;
 Game::Game(const GameSetup& setup)
     : rng_(setup.seed ? Rng(*setup.seed) : Rng::FromClock()),
       packSource_(setup.packSource ? setup.packSource : [](Rng& rng) { return Shuffle(rng); }),
+      seats_(setup.seats),
       showCardsAtEnd_(setup.showCardsAtEnd),
       leads_(setup.leads),
       record_(setup.recordEffects),
@@ -36,8 +37,25 @@ void Game::NewGame() {
   EmitTurn();
 }
 
+bool Game::DealFromLeader(const Pack& pack) {
+  if (leads_) return false;
+  const bool first = !running_ && game_.dealNumber == 0;
+  const bool next = running_ && game_.phase == Phase::DealOver;
+  if (!first && !next) return false;
+  leaderPack_ = pack;
+  if (first) {
+    NewGame();
+  } else {
+    DoNextDeal(1);
+    EmitTurn();
+  }
+  return true;
+}
+
 void Game::StartNewDeal(bool continuing) {
-  StartDeal(deal_, game_, continuing, packSource_(rng_));
+  Pack pack = leaderPack_ ? *leaderPack_ : packSource_(rng_);
+  leaderPack_.reset();
+  StartDeal(deal_, game_, continuing, pack, seats_);
   trickShownLeader_ = deal_.trickLeader;
   handsFaceUpAtEnd_ = false;
   EmitCounter();
@@ -47,7 +65,8 @@ void Game::StartNewDeal(bool continuing) {
   EmitTrick();
   EmitNames();
   EmitScores();
-  EmitButtons(Caption::ToBegin, true, Caption::ExitToMenu, false);
+  // Where this copy does not lead, the deal begins with the leader's step.
+  EmitButtons(Caption::ToBegin, leads_, Caption::ExitToMenu, false);
   EmitCue("WTasoKo");
 }
 
@@ -56,10 +75,7 @@ void Game::StartNewDeal(bool continuing) {
 void Game::OnButton7() {
   if (!running_ || !buttons_.enabled7) return;
   if (!game_.dealBegun) {
-    // Who speaks first acts next: the buttons, or seat 1's source at once.
-    game_.dealBegun = true;
-    const bool ours = game_.phase == Phase::Bid1Player2;
-    EmitButtons(Caption::ToPlay, ours, Caption::Pass, ours);
+    DoBegin(2);
     EmitTurn();
     return;
   }
@@ -132,15 +148,32 @@ void Game::SetPlayerName(const std::string& name) {
 // ---- seat 1 ----
 
 bool Game::SeatOne(const Move& move) {
+  const bool firstWord = move.kind == MoveKind::OrderUp || move.kind == MoveKind::Pass;
+  const bool begins = !leads_ && running_ && !game_.dealBegun && firstWord && game_.phase == Phase::Bid1Player1;
+  // The leading copy speaks first: its first bid begins the deal here, but
+  // only a bid that is taken.
+  if (begins) game_.dealBegun = true;
+  const bool taken = TakeSeatOneStep(move);
+  if (begins && !taken) game_.dealBegun = false;
+  return taken;
+}
+
+bool Game::TakeSeatOneStep(const Move& move) {
   const SeatOneTurn turn = SeatOneToAct();
   const bool confirming = running_ && game_.dealBegun && !leads_;
   bool done = true;
   switch (move.kind) {
+    case MoveKind::Begin:
+      if (leads_ || !running_ || game_.dealBegun || game_.phase != Phase::Bid1Player2) return false;
+      DoBegin(1);
+      break;
     case MoveKind::OrderUp:
       if (turn != SeatOneTurn::FirstRound) return false;
       DoAcceptTurnedSuit(1);
       break;
     case MoveKind::Pass:
+      if ((move.place == 1 && turn != SeatOneTurn::FirstRound) || (move.place == 2 && turn != SeatOneTurn::SecondRound))
+        return false;
       if (turn == SeatOneTurn::FirstRound)
         DoPassFirstRound(1);
       else if (turn == SeatOneTurn::SecondRound)
@@ -196,6 +229,16 @@ bool Game::PlayablePlace(int player, int place) const {
 
 // ---- steps ----
 
+// "To Begin": who speaks first acts next, by the buttons or seat 1's source.
+// Seat 1 hears of it only when it is to speak.
+void Game::DoBegin(int by) {
+  if (by == 2 && game_.phase == Phase::Bid1Player1) EmitMove(2, {MoveKind::Begin});
+  if (by == 1) EmitMove(1, {MoveKind::Begin});
+  game_.dealBegun = true;
+  const bool ours = game_.phase == Phase::Bid1Player2;
+  EmitButtons(Caption::ToPlay, ours, Caption::Pass, ours);
+}
+
 void Game::DoAcceptTurnedSuit(int player) {
   EmitMove(player, {MoveKind::OrderUp});
   AcceptTurnedSuit(deal_, game_, player);
@@ -207,7 +250,7 @@ void Game::DoAcceptTurnedSuit(int player) {
 }
 
 void Game::DoPassFirstRound(int player) {
-  EmitMove(player, {MoveKind::Pass});
+  EmitMove(player, {MoveKind::Pass, 1});
   PassFirstRound(deal_, game_, player);
   Emit(ShowSpeech{player, SpeechText::Pass, 'g', {}});
   EmitCue("WDiPass");
@@ -215,7 +258,7 @@ void Game::DoPassFirstRound(int player) {
 }
 
 void Game::DoPassSecondRound(int player) {
-  EmitMove(player, {MoveKind::Pass});
+  EmitMove(player, {MoveKind::Pass, 2});
   PassSecondRound(deal_, game_, player);
   Emit(ShowSpeech{player, SpeechText::Pass, 'o', {}});
   EmitCue("WDiPass");

@@ -32,6 +32,8 @@ struct GameSetup {
   // pick-up, "To Begin of Round", "Ok" after a trick, "Next Round"): the
   // local game and the LAN host. Elsewhere they arrive through SeatOne().
   bool leads = true;
+  // Which end of a LAN link this copy is, for the deal's seats.
+  DealSeats seats = DealSeats::Local;
   std::optional<std::uint64_t> seed;  // fixed deals for tests and tools
   // Where the packs come from; a fresh shuffle by default. Tests and bug
   // reports replay given packs.
@@ -60,6 +62,11 @@ class Game {
   // does not follow suit, the turned suit named, a confirmation this copy
   // gives itself.
   bool SeatOne(const Move& move);
+  // The leading copy's pack, where this copy does not lead (the LAN guest):
+  // starts the game's first deal, or the next deal once a deal is over.
+  // False, with nothing changed, at any other moment.
+  bool DealFromLeader(const Pack& pack);
+
   SeatOneTurn SeatOneToAct() const {
     if (!running_ || !game_.dealBegun) return SeatOneTurn::None;
     switch (game_.phase) {
@@ -87,6 +94,8 @@ class Game {
 
  private:
   void StartNewDeal(bool continuing);
+  bool TakeSeatOneStep(const Move& move);
+  void DoBegin(int by);
 
   void DoAcceptTurnedSuit(int player);
   void DoPassFirstRound(int player);
@@ -128,6 +137,8 @@ class Game {
   GameState game_;
   Rng rng_;
   std::function<Pack(Rng&)> packSource_;
+  std::optional<Pack> leaderPack_;  // the next deal's pack, from the leading copy
+  DealSeats seats_;
   bool showCardsAtEnd_;
   bool leads_;
   bool record_;

@@ -10,16 +10,26 @@ namespace quarlo {
 // Resets the game for a new game (continuing false) or the deal for the next
 // deal: scores, deal number, trick state. The hands are dealt by DealFromPack.
 void BeginDeal(DealState& deal, GameState& game, bool continuing);
+// Who sits where at a deal. On a LAN link both copies deal from the host's
+// pack, each seeing itself as player 2: the host holds positions 6..10 like
+// the local game, the guest positions 1..5; the host's first bidder follows
+// the deal number's parity alone and the guest's is its mirror image.
+enum class DealSeats { Local, LanHost, LanGuest };
+
 // Hands places 1..5 from pack positions 1..5 (player 1) and 6..10 (player 2),
-// trump from the turned card, both hands in display order.
-void DealFromPack(DealState& deal, const Pack& pack);
+// the other way round when mirrored; trump from the turned card, both hands
+// in display order.
+void DealFromPack(DealState& deal, const Pack& pack, bool mirrored = false);
 // Who speaks first in the local game: player 1 when (game + deal - 1) is odd.
 int LocalFirstBidder(int gameNumber, int dealNumber);
+// Who speaks first at a deal for the given seats.
+int FirstBidderFor(DealSeats seats, int gameNumber, int dealNumber);
 // Sets FirstBidder, Dealer, TrickLeader and the opening phase.
 void SetFirstBidder(DealState& deal, GameState& game, int firstBidder);
 
-// Local deal from a freshly shuffled pack, first bidder by the local rule.
-void StartDeal(DealState& deal, GameState& game, bool continuing, const Pack& pack);
+// A deal from a pack, first bidder by the rule of the seats.
+void StartDeal(DealState& deal, GameState& game, bool continuing, const Pack& pack,
+               DealSeats seats = DealSeats::Local);
 
 void AcceptTurnedSuit(DealState& deal, GameState& game, int player);
 void PassFirstRound(DealState& deal, GameState& game, int player);

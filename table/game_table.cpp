@@ -97,7 +97,7 @@ void GameTable::StartGame(const GameSetup& setup, std::unique_ptr<InputSource> s
   if (const char* seed = std::getenv("QUARLO_SEED"); seed && !s.seed) s.seed = std::strtoull(seed, nullptr, 10);
   game_ = std::make_unique<Game>(s);
   seatOne_ = seatOne ? std::move(seatOne) : std::make_unique<ComputerSeatOne>();
-  game_->NewGame();
+  if (s.leads) game_->NewGame();
   timeline_->Play(game_->TakeEffects());
   timer1_.start();
   view_->setFocus();
@@ -114,6 +114,10 @@ void GameTable::AbandonGame() {
 
 void GameTable::FromSeatOne(const Move& move) {
   Input([move](Game& g) { g.SeatOne(move); });
+}
+
+void GameTable::FromLeader(const Pack& pack) {
+  Input([pack](Game& g) { g.DealFromLeader(pack); });
 }
 
 void GameTable::Rename(const std::string& name) {
@@ -145,6 +149,8 @@ void GameTable::ClickCard(MouseButton button, CardCode card) {
 }
 
 void GameTable::Drain() {
+  // The game may have changed: seat 1 looks again on the next tick.
+  if (game_ && seatOne_ && !timer1_.isActive()) timer1_.start();
   if (!game_ || timeline_->Busy() || inputs_.empty()) return;
   auto input = std::move(inputs_.front());
   inputs_.pop_front();
@@ -163,7 +169,14 @@ void GameTable::Tick() {
   if (!game_ || !seatOne_ || !Idle()) return;
   seatOne_->PhaseStep(*game_);
   EffectList effects = game_->TakeEffects();
-  if (!effects.empty()) timeline_->Play(std::move(effects));
+  if (!effects.empty()) {
+    timeline_->Play(std::move(effects));
+    return;
+  }
+  // Nothing for seat 1 until the game changes, which only an input or the
+  // end of the timeline can do (both wake the timer in Drain); an idle
+  // table then costs nothing.
+  timer1_.stop();
 }
 
 QString GameTable::CaptionText(Caption c) const {

@@ -31,7 +31,8 @@ class GameTable : public QWidget {
   void SetPackSource(std::function<Pack(Rng&)> source) { packSource_ = std::move(source); }
 
   // A new game on the table: StartDeal(false). Seat 1 is the computer
-  // unless another source is given.
+  // unless another source is given. A copy that does not lead (the LAN
+  // guest) opens an empty table and deals when the leader's pack arrives.
   void StartGame(const GameSetup& setup, std::unique_ptr<InputSource> seatOne = nullptr);
   // Leaves the game where it stands (the player left or closed the window).
   void AbandonGame();
@@ -49,6 +50,10 @@ class GameTable : public QWidget {
   // A step of seat 1 that arrived as a message (LAN peer, tournament
   // relay); queued like the player's input while the table is busy.
   void FromSeatOne(const Move& move);
+  // The leading copy's pack (the LAN guest), queued the same way.
+  void FromLeader(const Pack& pack);
+  // Inputs waiting for the timeline: a link bounds what a peer may queue.
+  std::size_t PendingInputs() const { return inputs_.size(); }
 
   void Rename(const std::string& name);
   // The suit dialog's answer.

@@ -173,7 +173,7 @@ std::vector<GraphicsPicture> GraphicsPictureNames() {
   for (const char* code : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"}) {
     for (const char* base : {"GFormAcc1", "GFormAdv", "GFormEndG", "GFormHistory", "GFormMast", "GFormOpt", "GFormPass",
                              "GFormSpeed", "GFormThank", "EndGame", "History", "MyAccount", "MyAccountR", "Options",
-                             "OurGames", "Passport", "Speed", "SupportUs", "GFormCountL"})
+                             "OurGames", "Passport", "Speed", "SupportUs", "GFormCountL", "CountInfo"})
       names.push_back({"", std::string(base) + code});
   }
   for (const char* n : {"CountInfo", "OnlineTopTen", "Pw", "Radio", "WorldOnlineTournament", "WorldStats", "WorldTopTen1",

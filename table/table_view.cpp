@@ -82,6 +82,7 @@ void TableView::Apply(const Effect& effect) {
           turn_ = e;
         } else if constexpr (std::is_same_v<E, ShowCounter>) {
           const bool newDeal = e.dealNumber != counter_.dealNumber || e.gameNumber != counter_.gameNumber;
+          if (newDeal && chooseBack_) look_.back = chooseBack_();
           counter_ = e;
           if (newDeal) emit DealShown();
           setToolTip(Utf8(Word(WordId::Game, ValidLanguage(look_.language))) +
@@ -186,7 +187,15 @@ void TableView::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), WinColor(0x008000));
   else
     p.drawImage(0, 0, bg);
-  if (!dealShown_) return;
+  if (!dealShown_) {
+    if (!farNotice_.isEmpty()) {
+      const Rect r = HandRect(scale_, 1, cell_);
+      p.setFont(Serif(RoundEven(20 * scale_.card)));
+      p.setPen(WinColor(0x00FFFF));
+      DrawCentredText(p, farNotice_, r.left, r.left + r.width, r.top + r.height / 2);
+    }
+    return;
+  }
   for (int pl = 1; pl <= 2; ++pl) {
     PaintHand(p, pl);
     PaintScoreBoard(p, pl);
@@ -209,6 +218,16 @@ void TableView::paintEvent(QPaintEvent*) {
   }
 }
 
+void TableView::SetRevealOpponent(bool on) {
+  revealOpponent_ = on;
+  update();
+}
+
+void TableView::SetFarNotice(const QString& text) {
+  farNotice_ = text;
+  update();
+}
+
 void TableView::PaintHand(QPainter& p, int player) {
   const ShowHand& h = hands_[static_cast<std::size_t>(player)];
   const Rect r = HandRect(scale_, player, cell_);
@@ -216,7 +235,8 @@ void TableView::PaintHand(QPainter& p, int player) {
   for (int i = 1; i <= static_cast<int>(xs.size()); ++i) {
     const CardCode c = h.hand.cards[static_cast<std::size_t>(i)];
     if (c.Empty()) continue;
-    const QImage& img = h.faceUp ? pictures_.Face(c) : pictures_.Back(look_.back, false);
+    const bool faceUp = h.faceUp || (player == 1 && revealOpponent_);
+    const QImage& img = faceUp ? pictures_.Face(c) : pictures_.Back(look_.back, false);
     p.drawImage(r.left + xs[static_cast<std::size_t>(i) - 1], r.top, img);
   }
   if (player == 2 && focusPlace_ >= 1 && focusPlace_ <= static_cast<int>(xs.size()) && hasFocus()) {

@@ -40,6 +40,8 @@ class TableView : public QWidget, public TableCanvas {
   explicit TableView(QWidget* parent = nullptr);
 
   void SetLook(const TableLook& look);
+  // Picks the back of each new deal (some back sets change at every deal).
+  void SetBackChooser(std::function<int()> chooser) { chooseBack_ = std::move(chooser); }
   const Scale& CurrentScale() const { return scale_; }
   const CardCell& Cell() const { return cell_; }
   // Everything drawn comes from applied effects, never from the live game,
@@ -53,6 +55,13 @@ class TableView : public QWidget, public TableCanvas {
 
   // The "Please, wait..." banner while a finished game is recorded.
   void ShowWaitBanner(bool on);
+
+  // Seat 1's cards face up whatever the deal shows (the chat's reveal code).
+  void SetRevealOpponent(bool on);
+  bool RevealOpponent() const { return revealOpponent_; }
+  // A line over the far hand while no deal is on the table (a LAN guest
+  // waiting for the host's first deal); empty for none.
+  void SetFarNotice(const QString& text);
 
   // Keyboard focus over the own hand: 0 for none.
   void SetFocusPlace(int place);
@@ -110,6 +119,7 @@ class TableView : public QWidget, public TableCanvas {
   ShowScores scores_{};
   ShowCounter counter_{0, 1, kNoSuit};
   ShowTurn turn_;
+  std::function<int()> chooseBack_;
   bool dealShown_ = false;
 
   bool flying_ = false;
@@ -118,6 +128,8 @@ class TableView : public QWidget, public TableCanvas {
   QPoint flyPos_;
   int focusPlace_ = 0;
   bool waitBanner_ = false;
+  bool revealOpponent_ = false;
+  QString farNotice_;
 };
 
 }  // namespace quarlo

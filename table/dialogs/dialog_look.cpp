@@ -39,17 +39,21 @@ HeaderStrip::HeaderStrip(const QString& stripName, const QString& title, const Q
   setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }
 
-void HeaderStrip::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  if (!strip_.isNull()) {
-    p.drawImage(rect(), strip_);
+void PaintTitleStrip(QPainter& p, const QRect& rect, const QImage& strip, const QString& title) {
+  if (!strip.isNull()) {
+    p.drawImage(rect, strip);
   } else {
     // Without the strip the yellow title still needs a dark ground.
-    p.fillRect(rect(), QColor(96, 16, 16));
+    p.fillRect(rect, QColor(96, 16, 16));
   }
-  p.setFont(font());
   p.setPen(QColor(255, 255, 0));
-  p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, title_);
+  p.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, title);
+}
+
+void HeaderStrip::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setFont(font());
+  PaintTitleStrip(p, rect(), strip_, title_);
 }
 
 void SetFixedClient(QDialog* dialog, int width, int height) {

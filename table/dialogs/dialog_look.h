@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -33,6 +34,10 @@ QPixmap FittedPicture(const QString& name, const QSize& size);
 // when the settings ask for it, the large font at `pixelHeight`.
 ThemedButton* MakeDialogButton(QWidget* parent, const QString& text, const Settings& settings, const QRect& geometry,
                                int pixelHeight = 18);
+
+// The "Gray aristocratic" header: the strip stretched over `rect` and the
+// title over it in bold yellow, in the painter's font.
+void PaintTitleStrip(QPainter& p, const QRect& rect, const QImage& strip, const QString& title);
 
 // The header strip of the "Gray aristocratic" design: the program's strip
 // picture stretched over the header and the title in bold yellow.

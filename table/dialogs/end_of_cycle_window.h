@@ -8,6 +8,7 @@
 
 #include "records/settings.h"
 #include "table/dialogs/end_of_cycle.h"
+#include "table/dialogs/window_dress.h"
 #include "table/themed_button.h"
 
 namespace quarlo {
@@ -18,14 +19,22 @@ inline constexpr int kEndOfCycleHeight = 520;
 class EndOfCycleWindow : public QDialog {
   Q_OBJECT
  public:
-  EndOfCycleWindow(int place, int cycleScore, CycleMode mode, const Settings& settings, QWidget* parent = nullptr);
+  EndOfCycleWindow(int place, int cycleScore, CycleMode mode, const Settings& settings, QWidget* parent = nullptr,
+                   const WindowDress& dress = {});
 
   const EndOfCycleContent& Content() const { return content_; }
   QLabel* Line(int index) const { return lines_[static_cast<std::size_t>(index)]; }
   ThemedButton* OkButton() const { return ok_; }
+  AuxLook Look() const { return look_; }
+  QLabel* Animation() const { return animation_; }
+  // The mode's emblem, named for the animation it shows.
+  QLabel* Emblem() const { return emblem_; }
 
  private:
   EndOfCycleContent content_;
+  AuxLook look_;
+  QLabel* animation_ = nullptr;
+  QLabel* emblem_ = nullptr;
   std::array<QLabel*, 4> lines_{};
   ThemedButton* ok_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "resources/pictures/pictures.h"
 #include "table/design_font.h"
 #include "table/dialogs/dialog_look.h"
+#include "table/dialogs/window_dress.h"
 
 namespace quarlo {
 namespace {
@@ -18,20 +19,15 @@ constexpr std::array<WordId, 7> kRowTitles = {WordId::GeneralNumberOfGame, WordI
                                               WordId::CurrentScore,        WordId::TotalScore,  WordId::InitialRating,
                                               WordId::CurrentRating};
 
-QLabel* AddPicture(QWidget* parent, const QString& name, const QRect& where, bool animate) {
+QLabel* AddPicture(QWidget* parent, const QString& name, const QRect& where, const WindowDress& dress, bool animate) {
   auto* label = new QLabel(parent);
   label->setGeometry(where);
   label->setAlignment(Qt::AlignCenter);
-  const QString path = BuiltInPicturePath(name);
-  if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
-    auto* movie = new QMovie(path, QByteArray(), label);
-    movie->setScaledSize(where.size());
+  const bool animation =
+      dress.animations.contains(name) || BuiltInPicturePath(name).endsWith(QLatin1String(".gif"), Qt::CaseInsensitive);
+  if (QMovie* movie = animation ? NewDressMovie(name, dress, where.size(), label) : nullptr) {
     label->setMovie(movie);
-    if (animate) {
-      movie->start();
-    } else {
-      movie->jumpToFrame(0);
-    }
+    if (animate) movie->start();
   } else {
     label->setPixmap(FittedPicture(name, where.size()));
   }
@@ -40,12 +36,14 @@ QLabel* AddPicture(QWidget* parent, const QString& name, const QRect& where, boo
 
 }  // namespace
 
-std::array<const char*, 2> ScoreEmblems(ScoreMode mode) {
+std::array<const char*, 2> ScoreEmblems(ScoreMode mode, bool purple) {
   switch (mode) {
-    case ScoreMode::kRated: return {"GClubA", "GClubB"};
-    case ScoreMode::kTournament: return {"GClubE", ""};
-    case ScoreMode::kLan: return {"GClubG", ""};
-    default: return {"GClubC", "GClubF"};
+    case ScoreMode::kRated:
+      return purple ? std::array<const char*, 2>{"GifA", "GifB"} : std::array<const char*, 2>{"GClubA", "GClubB"};
+    case ScoreMode::kTournament: return {purple ? "GifE" : "GClubE", ""};
+    case ScoreMode::kLan: return {purple ? "GifG" : "GClubG", ""};
+    default:
+      return purple ? std::array<const char*, 2>{"GifC", "GifF"} : std::array<const char*, 2>{"GClubC", "GClubF"};
   }
 }
 
@@ -53,15 +51,19 @@ const char* AccountLampPicture(int accountState) {
   return accountState == 3 ? "LampG24" : accountState == 2 ? "LampY24" : "LampR24";
 }
 
-GeneralScoreWindow::GeneralScoreWindow(const GeneralScoreInput& input, const Settings& settings, QWidget* parent)
-    : QDialog(parent) {
+GeneralScoreWindow::GeneralScoreWindow(const GeneralScoreInput& input, const Settings& settings, QWidget* parent,
+                                       const WindowDress& dress)
+    : QDialog(parent), look_(dress.look) {
   const LanguageIndex lang = settings.languageIndex;
   setWindowTitle(WordText(WordId::Player, lang) + QStringLiteral(":  ") + Cp1251Text(input.playerName));
   SetFixedClient(this, kWidth, kHeight);
 
-  auto* header = new HeaderStrip(QStringLiteral("GCap300"), WordText(WordId::HeaderInfo, lang),
+  const bool purple = dress.look == AuxLook::Purple;
+  if (purple) PaintPurpleWindow(this, dress.background);
+  auto* header = new DressHeader(dress, QStringLiteral("GCap300"), WordText(WordId::HeaderInfo, lang),
                                  DesignFont(settings.fontSerif, ScaledFontHeight(40, settings.scaleSerif), true), this);
   header->setGeometry(0, 0, kWidth, kHeaderHeight);
+  NoticeMissingGraphicsOnShow(this, settings, dress);
 
   const QFont titleFont = DesignFont(settings.fontSerif, ScaledFontHeight(20, settings.scaleSerif), true);
   const QFont rowFont = DesignFont(settings.fontSerif, ScaledFontHeight(16, settings.scaleSerif), false);
@@ -82,20 +84,27 @@ GeneralScoreWindow::GeneralScoreWindow(const GeneralScoreInput& input, const Set
     auto* value = new QLabel(Cp1251Text(*texts[i]), this);
     value->setFont(valueFont);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setStyleSheet(QStringLiteral("color: navy;"));
+    value->setStyleSheet(purple ? QStringLiteral("color: %1;").arg(kPurpleValue.name()) : QStringLiteral("color: navy;"));
     value->setGeometry(306, y, 70, 24);
     values_[i] = value;
   }
 
-  const auto emblems = ScoreEmblems(input.mode);
-  AddPicture(this, QString::fromLatin1(emblems[0]), QRect(388, kRowTop, 60, 75), false);
-  if (*emblems[1] != '\0')
-    AddPicture(this, QString::fromLatin1(emblems[1]), QRect(388, kRowTop + 80, 60, 75), settings.gifAnimationOn);
+  // The Purple emblems are the library's animations; a library that lacks
+  // one shows the program's emblem of the mode instead.
+  const auto emblems = ScoreEmblems(input.mode, purple);
+  const auto plainEmblems = ScoreEmblems(input.mode, false);
+  for (int i = 0; i < 2; ++i) {
+    if (*emblems[i] == '\0') continue;
+    const QString name = QString::fromLatin1(dress.animations.contains(QString::fromLatin1(emblems[i])) ? emblems[i]
+                                                                                                      : plainEmblems[i]);
+    emblems_[i] = AddPicture(this, name, QRect(388, kRowTop + 80 * i, 60, 75), dress, i == 1 && settings.gifAnimationOn);
+    emblems_[i]->setObjectName(QString::fromLatin1(emblems[i]));
+  }
   AddPicture(this, QString::fromLatin1(AccountLampPicture(input.accountState)), QRect(406, kHeaderHeight + 10, 24, 24),
-             false);
-  AddPicture(this, QStringLiteral("GGenCount"), QRect(388, kRowTop + 160, 60, 60), settings.gifAnimationOn);
+             dress, false);
+  AddPicture(this, QStringLiteral("GGenCount"), QRect(388, kRowTop + 160, 60, 60), dress, settings.gifAnimationOn);
 
-  ok_ = MakeDialogButton(this, Utf8(kOkCaption), settings, QRect((kWidth - 90) / 2, kHeight - 42, 90, 30));
+  ok_ = MakeDressedButton(this, Utf8(kOkCaption), settings, dress, QRect((kWidth - 90) / 2, kHeight - 42, 90, 30));
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   ok_->setFocus();
 }

@@ -7,6 +7,7 @@
 #include "records/history_file.h"
 #include "table/design_font.h"
 #include "table/dialogs/dialog_look.h"
+#include "table/dialogs/window_dress.h"
 #include "table/win_color.h"
 
 namespace quarlo {
@@ -34,8 +35,8 @@ QString FileLabel(int number, const std::string& modified, LanguageIndex languag
 }  // namespace
 
 HistoryWindow::HistoryWindow(const std::filesystem::path& programDir, const Settings& settings, HistoryViewState& state,
-                             QWidget* parent)
-    : QDialog(parent), programDir_(programDir), language_(settings.languageIndex), state_(state) {
+                             QWidget* parent, const WindowDress& dress)
+    : QDialog(parent), programDir_(programDir), language_(settings.languageIndex), state_(state), look_(dress.look) {
   setWindowTitle(WordText(WordId::HistoryOfGames, language_));
 
   files_ = ValidHistoryFiles(programDir_);
@@ -44,15 +45,17 @@ HistoryWindow::HistoryWindow(const std::filesystem::path& programDir, const Sett
   const int height = kHeaderHeight + kMargin + kGridHeight + kMargin;
   SetFixedClient(this, width, height);
 
-  auto* header = new HeaderStrip(QStringLiteral("GCap550"), WordText(WordId::HistoryOfGames, language_).toUpper(),
+  if (dress.look == AuxLook::Purple) PaintPurpleWindow(this, dress.background);
+  auto* header = new DressHeader(dress, QStringLiteral("GCap550"), WordText(WordId::HistoryOfGames, language_).toUpper(),
                                  DesignFont(settings.fontSerif, ScaledFontHeight(36, settings.scaleSerif), true), this);
   header->setGeometry(0, 0, width, kHeaderHeight);
+  NoticeMissingGraphicsOnShow(this, settings, dress);
 
   const int top = kHeaderHeight + kMargin;
   list_ = new QListWidget(this);
   list_->setGeometry(kMargin, top, listWidth, kGridHeight - 40);
   list_->setFont(DesignFont(settings.fontSerif, ScaledFontHeight(14, settings.scaleSerif), false));
-  ok_ = MakeDialogButton(this, Utf8(kOkCaption), settings, QRect(kMargin, top + kGridHeight - 30, listWidth, 30));
+  ok_ = MakeDressedButton(this, Utf8(kOkCaption), settings, dress, QRect(kMargin, top + kGridHeight - 30, listWidth, 30));
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
   grid_ = new QTableWidget(0, static_cast<int>(kColumnWidths.size()), this);
@@ -99,7 +102,9 @@ void HistoryWindow::ShowFile(int number) {
   if (!rows) return;  // changed on disk since the list was made: shown empty
 
   grid_->setRowCount(static_cast<int>(rows->size()));
-  const QColor windowText = palette().color(QPalette::WindowText);
+  // The grid's own text colour: the window's may be the Purple design's
+  // light one, which the white grid would swallow.
+  const QColor windowText = grid_->palette().color(QPalette::Text);
   for (std::size_t r = 0; r < rows->size(); ++r) {
     const HistoryRow& row = (*rows)[r];
     const HistoryKindLook kind = HistoryKind(row.kind);

@@ -10,6 +10,7 @@
 
 #include "records/settings.h"
 #include "table/dialogs/history_view.h"
+#include "table/dialogs/window_dress.h"
 #include "table/themed_button.h"
 
 namespace quarlo {
@@ -20,13 +21,14 @@ class HistoryWindow : public QDialog {
   // `state` remembers the chosen file between openings; the caller keeps it
   // for the run.
   HistoryWindow(const std::filesystem::path& programDir, const Settings& settings, HistoryViewState& state,
-                QWidget* parent = nullptr);
+                QWidget* parent = nullptr, const WindowDress& dress = {});
 
   QListWidget* FileList() const { return list_; }
   QTableWidget* Grid() const { return grid_; }
   ThemedButton* OkButton() const { return ok_; }
   // The file numbers in list order.
   const std::vector<int>& Files() const { return files_; }
+  AuxLook Look() const { return look_; }
 
  private:
   void ShowFile(int number);
@@ -34,6 +36,7 @@ class HistoryWindow : public QDialog {
   std::filesystem::path programDir_;
   LanguageIndex language_;
   HistoryViewState& state_;
+  AuxLook look_;
   std::vector<int> files_;
   QListWidget* list_ = nullptr;
   QTableWidget* grid_ = nullptr;

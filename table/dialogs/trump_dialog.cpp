@@ -6,6 +6,7 @@
 #include "resources/pictures/pictures.h"
 #include "table/design_font.h"
 #include "table/dialogs/dialog_look.h"
+#include "table/dialogs/window_dress.h"
 
 namespace quarlo {
 namespace {
@@ -47,24 +48,34 @@ QImage SuitGlyph(Suit suit, bool enabled) {
   return glyph;
 }
 
-TrumpDialog::TrumpDialog(Suit turned, const Settings& settings, QWidget* parent) : QDialog(parent) {
+TrumpDialog::TrumpDialog(Suit turned, const Settings& settings, QWidget* parent, const WindowDress& dress)
+    : QDialog(parent) {
   const LanguageIndex lang = settings.languageIndex;
+  const bool purple = dress.look == AuxLook::Purple;
   setWindowTitle(WordText(WordId::ChoiceTrump, lang));
   // No close box: the only ways out are the five buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  SetFixedClient(this, kTrumpDialogWidth, kTrumpDialogHeight);
+  // The graphics design's window is taller: its title picture stands over
+  // the label and the buttons move down under it.
+  const int down = purple ? 100 : 0;
+  SetFixedClient(this, kTrumpDialogWidth, purple ? kTrumpDialogPurpleHeight : kTrumpDialogHeight);
+  if (purple) {
+    PaintPurpleWindow(this, dress.background);
+    auto* title = new DressHeader(dress, QString(), QString(), font(), this);
+    title->setGeometry(0, 10, kTrumpDialogWidth, 85);
+  }
 
-  auto* label = new QLabel(WordText(WordId::SelectTrump, lang), this);
-  label->setFont(DesignFont(settings.fontSerif, ScaledFontHeight(20, settings.scaleSerif), true));
-  label->setAlignment(Qt::AlignCenter);
-  label->setGeometry(0, 5, kTrumpDialogWidth, 30);
+  label_ = new QLabel(WordText(WordId::SelectTrump, lang), this);
+  label_->setFont(DesignFont(settings.fontSerif, ScaledFontHeight(20, settings.scaleSerif), true));
+  label_->setAlignment(Qt::AlignCenter);
+  label_->setGeometry(0, 5 + down, kTrumpDialogWidth, 30);
 
   const int left = (kTrumpDialogWidth - (4 * kSuitButtonWidth + 3 * kSuitGap)) / 2;
   for (int i = 0; i < 4; ++i) {
     const Suit suit = kSuitOrder[static_cast<std::size_t>(i + 1)];
     const bool enabled = suit != turned;
     auto* b = new ThemedButton(this);
-    b->setGeometry(left + i * (kSuitButtonWidth + kSuitGap), 40, kSuitButtonWidth, kSuitButtonHeight);
+    b->setGeometry(left + i * (kSuitButtonWidth + kSuitGap), 40 + down, kSuitButtonWidth, kSuitButtonHeight);
     b->SetScheme(!enabled ? ColorScheme::DYellow : RedSuit(suit) ? ColorScheme::DRed : ColorScheme::DNavy);
     b->SetNewLook(settings.newButtonsOn);
     b->SetGlyph(SuitGlyph(suit, enabled));
@@ -77,9 +88,9 @@ TrumpDialog::TrumpDialog(Suit turned, const Settings& settings, QWidget* parent)
   }
 
   const int passWidth = 150;
-  pass_ = MakeDialogButton(this, WordText(WordId::Pass, lang), settings,
-                           QRect((kTrumpDialogWidth - passWidth) / 2, 105, passWidth, 30));
-  pass_->SetTextColor(0x00FFFF);  // yellow
+  pass_ = MakeDressedButton(this, WordText(WordId::Pass, lang), settings, dress,
+                            QRect((kTrumpDialogWidth - passWidth) / 2, 105 + down, passWidth, 30));
+  if (!purple) pass_->SetTextColor(0x00FFFF);  // yellow
   pass_->setAutoDefault(true);
   connect(pass_, &QPushButton::clicked, this, [this] { Answer(kNoSuit); });
   pass_->setFocus();

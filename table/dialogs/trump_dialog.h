@@ -13,12 +13,14 @@
 
 #include "engine/cards.h"
 #include "records/settings.h"
+#include "table/dialogs/window_dress.h"
 #include "table/themed_button.h"
 
 namespace quarlo {
 
 inline constexpr int kTrumpDialogWidth = 370;
 inline constexpr int kTrumpDialogHeight = 150;
+inline constexpr int kTrumpDialogPurpleHeight = 260;
 inline constexpr int kSuitGlyphSize = 40;
 
 // The 40 x 40 glyph of a suit button: the red, blue or (disabled) yellow
@@ -29,10 +31,12 @@ class TrumpDialog : public QDialog {
   Q_OBJECT
  public:
   // `turned` is the suit of the turned card (kNoSuit offers all four).
-  TrumpDialog(Suit turned, const Settings& settings, QWidget* parent = nullptr);
+  // `dress` (DressSuitDialog) gives the graphics design's taller window.
+  TrumpDialog(Suit turned, const Settings& settings, QWidget* parent = nullptr, const WindowDress& dress = {});
 
   ThemedButton* SuitButton(Suit suit) const;
   ThemedButton* PassButton() const { return pass_; }
+  QLabel* Label() const { return label_; }
   bool Answered() const { return answered_; }
 
  signals:
@@ -50,6 +54,7 @@ class TrumpDialog : public QDialog {
 
   std::array<ThemedButton*, 4> suits_{};  // in SuitOrder
   ThemedButton* pass_ = nullptr;
+  QLabel* label_ = nullptr;
   bool answered_ = false;
 };
 

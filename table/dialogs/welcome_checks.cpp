@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "net/lan_address.h"
 #include "records/club_file.h"
 
 namespace quarlo {
@@ -72,6 +73,24 @@ WelcomeOutcome CheckWelcome(const WelcomeInput& input, std::string_view name, st
   // A member keeps the name of the club line, exactly as it stands there.
   out.result.nick = Padded(member ? std::string_view(input.memberLine).substr(0, kNameLength) : name, kNameLength);
   out.result.password = Padded(password, kPasswordLength);
+  return out;
+}
+
+ConnectionCheck CheckConnection(bool host, std::string_view address, std::string_view port) {
+  ConnectionCheck out;
+  if (!host && !LanAddressAccepted(address)) {
+    out.fault = WelcomeFault::kIncorrectIp;
+    out.focus = WelcomeField::kAddress;
+    return out;
+  }
+  // A port outside 1..65535 could never be opened: it is as wrong as none.
+  const std::optional<std::uint16_t> p = LanPort(port);
+  if (!p) {
+    out.fault = WelcomeFault::kIncorrectPort;
+    out.focus = WelcomeField::kPort;
+    return out;
+  }
+  out.choice = {host, host ? std::string() : std::string(address), *p};
   return out;
 }
 

@@ -3,6 +3,7 @@
 // back. Texts are Windows-1251 bytes, as the club file and settings hold them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ inline constexpr int kFirstMemberSeat = 1;
 inline constexpr int kLastMemberSeat = 5;
 inline constexpr int kNewPlayerSeat = 6;
 inline constexpr std::size_t kMaxNameLength = 20;
+// In the LAN game the name field takes fewer characters.
+inline constexpr std::size_t kMaxNetworkNameLength = 9;
 
 constexpr bool IsMemberSeat(int seat) { return seat >= kFirstMemberSeat && seat <= kLastMemberSeat; }
 
@@ -23,6 +26,8 @@ struct WelcomeInput {
   // Seat 6 while a game runs (renaming): the game's 20-character name.
   std::string playerNick;
   bool renaming = false;
+  // The LAN game: the dialog also carries the connection fields.
+  bool network = false;
 };
 
 // The name field's first text: the member's name (characters 1..20 of the
@@ -32,8 +37,8 @@ struct WelcomeInput {
 // both ends.
 std::string InitialWelcomeName(const WelcomeInput& input, std::string_view playerName);
 
-enum class WelcomeFault { kNone, kIncorrectName, kPasswordsDiffer, kIncorrectPassword };
-enum class WelcomeField { kName, kPassword };
+enum class WelcomeFault { kNone, kIncorrectName, kPasswordsDiffer, kIncorrectPassword, kIncorrectIp, kIncorrectPort };
+enum class WelcomeField { kName, kPassword, kAddress, kPort };
 
 // The answer of a confirmed dialog.
 struct WelcomeResult {
@@ -51,6 +56,20 @@ struct WelcomeOutcome {
   std::string playerName;
   WelcomeResult result;  // valid when fault is kNone
 };
+
+// The connection fields of the LAN game, checked after the name and the
+// passwords: the address (a guest's only), then the port.
+struct ConnectionChoice {
+  bool host = true;
+  std::string address;  // the guest's
+  std::uint16_t port = 0;
+};
+struct ConnectionCheck {
+  WelcomeFault fault = WelcomeFault::kNone;
+  WelcomeField focus = WelcomeField::kAddress;
+  ConnectionChoice choice;  // valid when fault is kNone
+};
+ConnectionCheck CheckConnection(bool host, std::string_view address, std::string_view port);
 
 // Runs the checks in their order: the name, then the confirmation (seat 6),
 // then the member's stored password (seats 1..5).

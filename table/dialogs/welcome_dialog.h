@@ -9,25 +9,29 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <optional>
+#include <vector>
 
 #include "records/settings.h"
 #include "table/dialogs/welcome_checks.h"
+#include "table/dialogs/window_dress.h"
 #include "table/themed_button.h"
 
 namespace quarlo {
 
 inline constexpr int kWelcomeWidth = 440;
 inline constexpr int kWelcomeHeight = 295;
+inline constexpr int kNetworkWelcomeHeight = 540;
 
 class WelcomeDialog : public QDialog {
   Q_OBJECT
  public:
   // `settings.playerName` takes the typed name as soon as it passes its check.
-  // A `purpleBackground` ("GFormPw" of the graphics design) dresses the
-  // window in the Purple design; without one it has the grey header.
+  // `dress` gives the window its design (window_dress.h); without one it
+  // has the grey header.
   WelcomeDialog(const WelcomeInput& input, Settings& settings, QWidget* parent = nullptr,
-                const QImage& purpleBackground = QImage());
+                const WindowDress& dress = {});
 
   // The answer after the dialog was accepted.
   const std::optional<WelcomeResult>& Result() const { return result_; }
@@ -39,12 +43,28 @@ class WelcomeDialog : public QDialog {
   ThemedButton* OkButton() const { return ok_; }
   ThemedButton* CancelButton() const { return cancel_; }
 
+  // The LAN game's connection fields (network mode only).
+  QRadioButton* HostChoice() const { return hostChoice_; }
+  QRadioButton* GuestChoice() const { return guestChoice_; }
+  QLineEdit* AddressEdit() const { return address_; }
+  QLineEdit* PortEdit() const { return port_; }
+  ThemedButton* AddressesButton() const { return addresses_; }
+  const std::vector<QLineEdit*>& AddressBoxes() const { return addressBoxes_; }
+  // Shows a problem in the message line (the port could not be opened).
+  void ShowProblem(const QString& text);
+
  signals:
   // Sent when "Ok" passed its checks, just before the window closes.
   void Confirmed(const quarlo::WelcomeResult& result);
+  // Network mode: "Ok" passed every check; the owner connects and accepts
+  // the dialog once the wait window has closed with success.
+  void ConnectRequested(const quarlo::WelcomeResult& result, const quarlo::ConnectionChoice& choice);
 
  private:
   void TryConfirm();
+  void AddNetworkFields(const QFont& labelFont, const QFont& editFont);
+  void ChooseRole(bool host);
+  void ListAddresses();
 
   WelcomeInput input_;
   Settings& settings_;
@@ -55,6 +75,13 @@ class WelcomeDialog : public QDialog {
   QLabel* message_ = nullptr;
   ThemedButton* ok_ = nullptr;
   ThemedButton* cancel_ = nullptr;
+  QRadioButton* hostChoice_ = nullptr;
+  QRadioButton* guestChoice_ = nullptr;
+  QLineEdit* address_ = nullptr;
+  QLineEdit* port_ = nullptr;
+  ThemedButton* addresses_ = nullptr;
+  std::vector<QLineEdit*> addressBoxes_;
+  QString acceptedAddress_, acceptedPort_;
 };
 
 }  // namespace quarlo

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/main_window.h"
+#include "tests/app/program_dir.h"
 #include "tests/engine/fixture.h"
 #include "records/club_file.h"
 #include "records/history_file.h"
@@ -36,13 +37,7 @@ Pack MakePack(std::initializer_list<const char*> hand1, std::initializer_list<co
 class MainWindowGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("quarlo-app-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const ClubLines empty = EmptyClubLines();
-    for (bool net : {false, true})
-      ASSERT_TRUE(WriteNewFile(ClubFilePath(dir, net), JoinLines({empty.begin(), empty.end()})));
+    dir = test::MakeProgramDir("quarlo-app-");
     window = std::make_unique<MainWindow>(dir);
     window->confirm = [](const QString&) { return true; };
     window->welcome = [](const WelcomeInput& in) {

@@ -376,9 +376,14 @@ TEST(Game, SeatOneStepsThatDoNotFitAreRefused) {
 TEST(Game, ConfirmationsArriveFromTheLeadingCopy) {
   Table t({MakePack(kWeak1, "AH KH 9H AS KS", "JH")}, 0, false, /*leads=*/false);
   Game& g = *t.game;
-  g.OnButton7();                             // To Begin
-  ASSERT_TRUE(g.SeatOne({MoveKind::Pass}));  // the peer passes
-  g.OnButton7();                             // To Play
+  g.OnButton7();  // "To Begin" is the leading copy's: nothing happens
+  EXPECT_FALSE(g.State().dealBegun);
+  // A second-round pass cannot open the bidding, and leaves the deal unbegun.
+  EXPECT_FALSE(g.SeatOne({MoveKind::Pass, 2}));
+  EXPECT_FALSE(g.State().dealBegun);
+  ASSERT_TRUE(g.SeatOne({MoveKind::Pass, 1}));  // the peer speaks first and passes
+  EXPECT_TRUE(g.State().dealBegun);
+  g.OnButton7();  // To Play
   t.Take();
   EXPECT_EQ(g.Buttons().caption7, Caption::Ok);
   EXPECT_FALSE(g.Buttons().enabled7);  // "Ok" is the leading copy's

@@ -52,7 +52,28 @@ TEST(GameTable, SeatOneMessagesAreQueuedBehindTheTimelineAndDrawnFromEffects) {
   QTest::mouseClick(table.Button8(), Qt::LeftButton);  // the player passes too
   QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), 2000);
   EXPECT_EQ(table.CurrentGame()->CurrentPhase(), Phase::Bid2Player1);
-  EXPECT_EQ(moves, (std::vector<std::pair<int, MoveKind>>{{1, MoveKind::Pass}, {2, MoveKind::Pass}}));
+  // "To Begin" is reported too: seat 1 is to speak, so its side must hear of it.
+  EXPECT_EQ(moves, (std::vector<std::pair<int, MoveKind>>{
+                       {2, MoveKind::Begin}, {1, MoveKind::Pass}, {2, MoveKind::Pass}}));
+}
+
+}  // namespace
+}  // namespace quarlo
+
+namespace quarlo {
+namespace {
+
+TEST(TableView, EveryNewDealChoosesItsBack) {
+  TableView view;
+  int chosen = 0;
+  view.SetBackChooser([&chosen] { return ++chosen; });
+  view.Apply(ShowCounter{1, 1, kNoSuit});
+  view.Apply(ShowCounter{1, 1, kHearts});  // trump taken: the same deal
+  EXPECT_EQ(chosen, 1);
+  view.Apply(ShowCounter{2, 1, kNoSuit});
+  view.ClearTable();
+  view.Apply(ShowCounter{1, 2, kNoSuit});  // the next game's first deal
+  EXPECT_EQ(chosen, 3);
 }
 
 }  // namespace

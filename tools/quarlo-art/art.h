@@ -37,6 +37,7 @@ void DrawTable(Catalog& catalog);
 void DrawMenu(Catalog& catalog);
 void DrawIntro(Catalog& catalog);
 void DrawIcons(Catalog& catalog);
+void DrawDialogs(Catalog& catalog);
 
 // The optional packs, one catalogue per library (packs.cpp).
 struct PackCatalog {

@@ -2,6 +2,7 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -31,40 +32,55 @@ QString WriteAnimatedGif(const QString& path, const std::vector<QImage>& frames,
   }
 
   // One palette for the whole animation: quantise all frames stacked as one
-  // tall picture, so colours do not flicker from frame to frame.
+  // tall picture, so colours do not flicker from frame to frame. Clear
+  // pixels (less than half covered) take a palette entry of their own, the
+  // last one, so an animation can stand on any window's ground.
   const size_t frameSize = static_cast<size_t>(w) * h;
   const size_t total = frameSize * frames.size();
-  std::vector<GifByteType> r(total), g(total), b(total), index(total);
+  std::vector<GifByteType> r, g, b;
+  std::vector<bool> clear(total);
+  r.reserve(total);
+  g.reserve(total);
+  b.reserve(total);
   size_t at = 0;
   for (const QImage& frame : frames) {
-    const QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
+    const QImage argb = frame.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < h; ++y) {
-      const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+      const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
       for (int x = 0; x < w; ++x, ++at) {
-        r[at] = qRed(line[x]);
-        g[at] = qGreen(line[x]);
-        b[at] = qBlue(line[x]);
+        clear[at] = qAlpha(line[x]) < 128;
+        if (clear[at]) continue;
+        r.push_back(static_cast<GifByteType>(qRed(line[x])));
+        g.push_back(static_cast<GifByteType>(qGreen(line[x])));
+        b.push_back(static_cast<GifByteType>(qBlue(line[x])));
       }
     }
   }
-  int colours = 256;
+  const bool hasClear = r.size() < total;
+  const int clearIndex = 255;
+  int colours = hasClear ? 255 : 256;
   std::vector<GifColorType> palette(256);
-  if (GifQuantizeBuffer(w, static_cast<unsigned>(h * frames.size()), &colours, r.data(), g.data(),
-                        b.data(), index.data(), palette.data()) == GIF_ERROR) {
+  std::vector<GifByteType> quantised(std::max<size_t>(r.size(), 1));
+  if (!r.empty() && GifQuantizeBuffer(static_cast<unsigned>(r.size()), 1, &colours, r.data(), g.data(), b.data(),
+                                      quantised.data(), palette.data()) == GIF_ERROR) {
     return "cannot quantise the frames";
   }
+  if (r.empty()) colours = 1;
   // The quantiser files each pixel under its box, which can land a colour
   // far from its own at a box edge; map every colour to its nearest entry.
+  std::vector<GifByteType> index(total, static_cast<GifByteType>(clearIndex));
   std::unordered_map<unsigned, GifByteType> nearest;
-  for (size_t i = 0; i < total; ++i) {
-    const unsigned key = (unsigned(r[i]) << 16) | (unsigned(g[i]) << 8) | b[i];
+  for (size_t i = 0, opaque = 0; i < total; ++i) {
+    if (clear[i]) continue;
+    const size_t o = opaque++;
+    const unsigned key = (unsigned(r[o]) << 16) | (unsigned(g[o]) << 8) | b[o];
     auto [it, fresh] = nearest.try_emplace(key, 0);
     if (fresh) {
       int best = 0, bestDistance = 1 << 30;
       for (int c = 0; c < colours; ++c) {
-        const int dr = r[i] - palette[static_cast<size_t>(c)].Red;
-        const int dg = g[i] - palette[static_cast<size_t>(c)].Green;
-        const int db = b[i] - palette[static_cast<size_t>(c)].Blue;
+        const int dr = r[o] - palette[static_cast<size_t>(c)].Red;
+        const int dg = g[o] - palette[static_cast<size_t>(c)].Green;
+        const int db = b[o] - palette[static_cast<size_t>(c)].Blue;
         const int distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
         if (distance < bestDistance) {
           bestDistance = distance;
@@ -96,9 +112,11 @@ QString WriteAnimatedGif(const QString& path, const std::vector<QImage>& frames,
   }
   for (size_t f = 0; f < frames.size(); ++f) {
     GraphicsControlBlock control{};
-    control.DisposalMode = DISPOSE_DO_NOT;
+    // Each frame is whole; with clear pixels the last frame must not show
+    // through them.
+    control.DisposalMode = hasClear ? DISPOSE_BACKGROUND : DISPOSE_DO_NOT;
     control.DelayTime = delayMs / 10;
-    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    control.TransparentColor = hasClear ? clearIndex : NO_TRANSPARENT_COLOR;
     GifByteType extension[4];
     const size_t length = EGifGCBToExtension(&control, extension);
     if (EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) == GIF_ERROR ||

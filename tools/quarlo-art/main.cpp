@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
   DrawMenu(catalog);
   DrawIntro(catalog);
   DrawIcons(catalog);
+  DrawDialogs(catalog);
 
   std::set<QString> seen;
   QString index;

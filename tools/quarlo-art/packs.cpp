@@ -372,7 +372,7 @@ void AddGraphics(Catalog& catalog) {
   AddJpeg(catalog, "BGLilu", PurpleField(1520, 1000, 41));
   const struct { const char* name; int w, h; } windows[] = {
       {"GFormAbout", 500, 400},   {"GFormAcc1", 640, 560},     {"GFormAdv", 600, 520},    {"GFormChat", 710, 725},
-      {"GFormCount", 520, 420},   {"GFormEndG", 420, 360},     {"GFormHistory", 760, 560}, {"GFormMastDeb", 520, 400},
+      {"GFormCount", 470, 370},   {"GFormEndG", 540, 520},     {"GFormHistory", 800, 450}, {"GFormMastDeb", 370, 260},
       {"GFormOpt", 600, 420},     {"GFormPass", 640, 560},     {"GFormPw", 440, 295},     {"GFormRadio", 700, 560},
       {"GFormServerW", 440, 260}, {"GFormSpeed", 420, 300},    {"GFormStat", 640, 520},   {"GFormThank", 520, 360},
       {"GFormTopTen", 640, 600},  {"GFormTour", 940, 550},     {"GFormWait", 420, 200},
@@ -382,12 +382,12 @@ void AddGraphics(Catalog& catalog) {
 
   // Titles and headers that exist per language.
   const struct { const char* base; WordId word; } titles[] = {
-      {"GFormAcc1", WordId::MyAccount},   {"GFormAdv", WordId::InfoAboutYourGames}, {"GFormEndG", WordId::InfoAboutGame},
-      {"GFormHistory", WordId::History},  {"GFormMast", WordId::MasterOfOrder},     {"GFormOpt", WordId::Options},
+      {"GFormAcc1", WordId::MyAccount},   {"GFormAdv", WordId::InfoAboutYourGames}, {"GFormEndG", WordId::CompletionOfGame},
+      {"GFormHistory", WordId::HistoryOfGames},  {"GFormMast", WordId::ChoiceTrump},     {"GFormOpt", WordId::Options},
       {"GFormPass", WordId::Passport},    {"GFormSpeed", WordId::Speed},            {"GFormThank", WordId::ThanksForSupport},
   };
   const struct { const char* base; WordId word; } headers[] = {
-      {"EndGame", WordId::InfoAboutGame}, {"History", WordId::History},   {"MyAccount", WordId::MyAccount},
+      {"EndGame", WordId::CompletionOfGame}, {"CountInfo", WordId::HeaderInfo}, {"History", WordId::History},   {"MyAccount", WordId::MyAccount},
       {"MyAccountR", WordId::MyAccount},  {"Options", WordId::Options},   {"OurGames", WordId::InfoAboutYourGames},
       {"Passport", WordId::Passport},     {"Speed", WordId::Speed},       {"SupportUs", WordId::SupportUs},
   };

@@ -1,12 +1,16 @@
 // quarlo-engine: the game engine from the command line.
 //   quarlo-engine --query                      line interface on stdin/stdout
 //   quarlo-engine selfplay --games N [--seed S] computer against computer
+//   quarlo-engine lan host [--port P] [--name N]  the computer hosts a LAN game
+//   quarlo-engine lan join ADDRESS[:PORT] [--name N]  ... or joins one
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 
+#include "lan_player.h"
 #include "query.h"
 #include "selfplay.h"
 
@@ -14,7 +18,9 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: quarlo-engine --query\n"
-               "       quarlo-engine selfplay --games N [--seed S]\n";
+               "       quarlo-engine selfplay --games N [--seed S]\n"
+               "       quarlo-engine lan host [--port P] [--name N] [--pace MS] [--seed S]\n"
+               "       quarlo-engine lan join ADDRESS[:PORT] [--name N] [--pace MS]\n";
   return 2;
 }
 
@@ -36,9 +42,67 @@ int Query() {
   return 0;
 }
 
+// "10.0.0.2", "10.0.0.2:3000", "[::1]:3000" or "::1".
+bool ParseEndpoint(const std::string& text, quarlo::LanPlayerOptions& o) {
+  std::string host = text, port;
+  if (!text.empty() && text[0] == '[') {
+    const auto close = text.find(']');
+    if (close == std::string::npos) return false;
+    host = text.substr(1, close - 1);
+    if (close + 1 < text.size()) {
+      if (text[close + 1] != ':') return false;
+      port = text.substr(close + 2);
+    }
+  } else if (const auto colon = text.find(':'); colon != std::string::npos && text.find(':', colon + 1) == std::string::npos) {
+    host = text.substr(0, colon);
+    port = text.substr(colon + 1);
+  }
+  if (host.empty()) return false;
+  o.address = host;
+  if (!port.empty()) {
+    unsigned long long p = 0;
+    if (!ParseNumber(port.c_str(), p) || p == 0 || p > 65535) return false;
+    o.port = static_cast<std::uint16_t>(p);
+  }
+  return true;
+}
+
+int Lan(int argc, char** argv) {
+  quarlo::LanPlayerOptions o;
+  int i = 3;
+  const std::string mode = argv[2];
+  if (mode == "host") {
+    o.role = quarlo::LinkRole::Host;
+  } else if (mode == "join" && argc >= 4 && ParseEndpoint(argv[3], o)) {
+    o.role = quarlo::LinkRole::Guest;
+    i = 4;
+  } else {
+    return Usage();
+  }
+  for (; i < argc; i += 2) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) return Usage();
+    unsigned long long v = 0;
+    if (arg == "--name") {
+      o.name = argv[i + 1];
+    } else if (arg == "--port" && o.role == quarlo::LinkRole::Host && ParseNumber(argv[i + 1], v) && v <= 65535) {
+      o.port = static_cast<std::uint16_t>(v);
+    } else if (arg == "--pace" && ParseNumber(argv[i + 1], v) && v <= 10000) {
+      o.paceMs = static_cast<int>(v);
+    } else if (arg == "--seed" && ParseNumber(argv[i + 1], v)) {
+      o.seed = v;
+    } else {
+      return Usage();
+    }
+  }
+  QCoreApplication app(argc, argv);
+  return quarlo::RunLanPlayer(o, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "lan") return Lan(argc, argv);
   if (argc == 2 && std::string(argv[1]) == "--query") return Query();
   if (argc >= 2 && std::string(argv[1]) == "selfplay") {
     unsigned long long games = 0;

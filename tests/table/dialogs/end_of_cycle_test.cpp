@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMovie>
+
 #include "table/dialogs/end_of_cycle_window.h"
 #include "table/dialogs/general_score_window.h"
 
@@ -52,6 +54,17 @@ TEST(EndOfCycle, WindowShowsTheLines) {
   EXPECT_EQ(window.Line(0)->text(), QStringLiteral("CONGRATULATIONS!!!"));
   EXPECT_EQ(window.Line(2)->text(), QStringLiteral("Result: 95"));
   EXPECT_EQ(window.Line(1)->y(), 175);
+}
+
+TEST(EndOfCycle, StillAnimationStandsOnItsFrame) {
+  Settings settings;
+  settings.gifAnimationOn = false;
+  for (const auto& [place, frame] : {std::pair{1, 25}, std::pair{4, 24}, std::pair{0, 3}}) {
+    EndOfCycleWindow window(place, 95, CycleMode::kLocal, settings);
+    ASSERT_NE(window.Animation()->movie(), nullptr) << place;
+    EXPECT_EQ(window.Animation()->movie()->currentFrameNumber(), frame) << place;
+    EXPECT_NE(window.Animation()->movie()->state(), QMovie::Running) << place;
+  }
 }
 
 TEST(GeneralScore, ShowsTheRecordsValues) {

@@ -95,5 +95,38 @@ TEST(WelcomeChecks, InitialName) {
   EXPECT_EQ(InitialWelcomeName(Member("ab"), "Bob"), "Anna" + std::string(16, ' '));
 }
 
+// The connection fields: a guest's address, then the port.
+TEST(WelcomeChecks, ConnectionFields) {
+  const struct {
+    bool host;
+    const char* address;
+    const char* port;
+    WelcomeFault fault;
+  } cases[] = {
+      {false, "192.168.1.20", "25666", WelcomeFault::kNone},
+      {false, "1.2.3.4", "1", WelcomeFault::kNone},
+      {false, "::1", "25666", WelcomeFault::kNone},         // IPv6 as well
+      {false, "fe80::1:2", "25666", WelcomeFault::kNone},
+      {false, "192.168.1", "25666", WelcomeFault::kIncorrectIp},   // three dots
+      {false, "192.168.1.", "25666", WelcomeFault::kIncorrectIp},  // no dot at the end
+      {false, "1921.168.1.2", "25666", WelcomeFault::kIncorrectIp},
+      {false, "1..2.3", "25666", WelcomeFault::kIncorrectIp},
+      {false, ":::", "25666", WelcomeFault::kIncorrectIp},
+      {false, "", "25666", WelcomeFault::kIncorrectIp},
+      {true, "", "25666", WelcomeFault::kNone},  // the host needs no address
+      {true, "", "", WelcomeFault::kIncorrectPort},
+      {true, "", "0", WelcomeFault::kIncorrectPort},
+      {true, "", "65536", WelcomeFault::kIncorrectPort},
+      {false, "bad", "", WelcomeFault::kIncorrectIp},  // the address is checked first
+  };
+  for (const auto& c : cases) {
+    const ConnectionCheck out = CheckConnection(c.host, c.address, c.port);
+    EXPECT_EQ(out.fault, c.fault) << c.address << " " << c.port;
+    if (c.fault == WelcomeFault::kNone) {
+      EXPECT_EQ(out.choice.port, std::stoi(c.port));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quarlo

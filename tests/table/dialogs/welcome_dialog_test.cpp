@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMovie>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -80,12 +81,40 @@ TEST(WelcomeDialog, PurpleDesignDressesTheWholeWindow) {
   const QColor lilac(0x3A, 0x12, 0x5E);
   QImage picture(44, 29, QImage::Format_RGB32);
   picture.fill(lilac);
-  WelcomeDialog purple(in, settings, nullptr, picture);
+  WindowDress dress;
+  dress.look = AuxLook::Purple;
+  dress.background = picture;
+  WelcomeDialog purple(in, settings, nullptr, dress);
   WelcomeDialog grey(in, settings);
   // The header and the bare window below it show the design's picture.
   for (QPoint at : {QPoint(5, 5), QPoint(220, 20), QPoint(430, 100)}) {
     EXPECT_EQ(purple.grab().toImage().pixelColor(at), lilac);
     EXPECT_NE(grey.grab().toImage().pixelColor(at), lilac);
+  }
+}
+
+TEST(WelcomeDialog, WelcomeAnimationRunsInEveryDesign) {
+  Settings settings;
+  settings.gifAnimationOn = true;
+  WindowDress purple;
+  purple.look = AuxLook::Purple;
+  purple.background = QImage(44, 29, QImage::Format_RGB32);
+  const QColor lilac(0x3A, 0x12, 0x5E);
+  purple.background.fill(lilac);
+  for (const WindowDress& dress : {WindowDress{}, purple}) {
+    WelcomeDialog dialog(WelcomeInput{}, settings, nullptr, dress);
+    const QLabel* animation = nullptr;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+      if (label->geometry() == QRect(245, 115, 180, 100)) animation = label;
+    ASSERT_NE(animation, nullptr);
+    ASSERT_NE(animation->movie(), nullptr);
+    EXPECT_GT(animation->movie()->frameCount(), 1);
+    EXPECT_EQ(animation->movie()->state(), QMovie::Running);
+    // It shows, and the window's ground shows around it.
+    const QImage shot = dialog.grab(QRect(245, 115, 180, 100)).toImage();
+    const QColor ground = dialog.grab(QRect(240, 110, 1, 1)).toImage().pixelColor(0, 0);
+    EXPECT_NE(shot.pixelColor(90, 80), ground);
+    EXPECT_EQ(shot.pixelColor(1, 1), ground);
   }
 }
 

@@ -1,0 +1,81 @@
+// The table chat of a LAN game: four lines in a frame beside the near hand,
+// the input field and its send button. Typing the reveal code on the send
+// button turns seat 1's cards face up and back.
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+#include "table/layout.h"
+#include "table/table_view.h"
+
+namespace quarlo {
+
+// The four lines: a new line takes the first free one; when all are used
+// the lines move up and the new one goes to the bottom.
+class ChatLines {
+ public:
+  void Add(const QString& line);
+  void Clear() { count_ = 0; }
+  QStringList Lines() const;
+
+ private:
+  std::array<QString, 4> lines_;
+  int count_ = 0;
+};
+
+// Collects the digits typed while the send button has the focus; true when
+// they complete the reveal code (and the collection starts again).
+class RevealCode {
+ public:
+  bool Type(QChar c);
+  void Reset() { typed_.clear(); }
+
+ private:
+  QString typed_;
+};
+
+inline constexpr int kChatFieldChars = 15;
+
+class TableChat : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TableChat(QWidget* parent = nullptr);
+
+  // Puts the pane and the input row where the table's scale puts them.
+  void Place(const Scale& scale, const TableLook& look);
+  // Every line in one colour: the local player's role (a Windows colour).
+  void SetLineColor(std::uint32_t winColor);
+  void AddLine(const QString& text);
+  void Clear();
+  void SetInputEnabled(bool on);
+  QStringList Lines() const { return lines_.Lines(); }
+  QLineEdit* Field() const { return field_; }
+  QPushButton* SendButton() const { return send_; }
+
+ signals:
+  void SendRequested(const QString& text);
+  void RevealToggled();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Send();
+
+  QLineEdit* field_;
+  QPushButton* send_;
+  ChatLines lines_;
+  RevealCode code_;
+  std::uint32_t color_ = 0x000080;
+  Scale scale_;
+  TableLook look_;
+  QRect pane_;
+};
+
+}  // namespace quarlo

@@ -1,0 +1,109 @@
+// Two Games joined by the real LAN link, in-process: a host and a guest, each
+// with a computer in its own seat 2, every message carried as bytes from one
+// PeerLink to the other. Tests check after each message that the two copies
+// see the same deal from opposite sides.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/seat_two_computer.h"
+#include "net/peer_link.h"
+
+namespace quarlo::test {
+
+struct LanEnd {
+  LanEnd(LinkRole role, const std::string& name, std::uint64_t seed) : link(role, name), game(Setup(role, name, seed)) {}
+
+  static GameSetup Setup(LinkRole role, const std::string& name, std::uint64_t seed) {
+    GameSetup s;
+    s.playerName = name;
+    s.leads = role == LinkRole::Host;
+    s.seats = role == LinkRole::Host ? DealSeats::LanHost : DealSeats::LanGuest;
+    s.seed = seed;
+    return s;
+  }
+
+  PeerLink link;
+  Game game;
+  SeatTwoComputer player;
+  std::vector<std::string> chats;
+  int refused = 0;  // steps the Game would not take
+};
+
+class LanPair {
+ public:
+  explicit LanPair(std::uint64_t seed) : host(LinkRole::Host, "Anna", seed), guest(LinkRole::Guest, "Boris", seed + 1) {}
+
+  // Bytes for one side, as one read; how the reads are cut is up to `split`.
+  std::function<std::vector<std::string>(const std::string&)> split = [](const std::string& s) {
+    return std::vector<std::string>{s};
+  };
+  // Called after every message a Game took.
+  std::function<void()> afterMessage = [] {};
+
+  void Handshake() {
+    Deliver(guest, host, *guest.link.ConnectionUp());
+  }
+
+  void StartGame() {
+    host.game.NewGame();
+    host.game.TakeEffects();
+    Deliver(host, guest, host.link.FirstDeal(host.game.Deal().pack));
+  }
+
+  // Lets both computers act until neither can; false when the game stopped
+  // before both copies finished it.
+  bool PlayOut(int maxSteps = 20000) {
+    for (int i = 0; i < maxSteps; ++i) {
+      bool acted = Act(host, guest) | Act(guest, host);
+      if (!host.game.Running() && !guest.game.Running()) return true;
+      if (!acted) return false;
+    }
+    return false;
+  }
+
+  void Deliver(LanEnd& from, LanEnd& to, const std::string& bytes) {
+    (void)from;
+    for (const std::string& piece : split(bytes)) {
+      for (const LinkEvent& e : to.link.Read(piece)) {
+        switch (e.kind) {
+          case LinkEvent::Kind::Send: Deliver(to, from, e.text); break;
+          case LinkEvent::Kind::Chat: to.chats.push_back(e.text); break;
+          case LinkEvent::Kind::Step:
+          case LinkEvent::Kind::Deal:
+            if (!ApplyToGame(to.game, e)) ++to.refused;
+            SendMoves(to, from);
+            afterMessage();
+            break;
+          case LinkEvent::Kind::Connected: break;
+        }
+      }
+    }
+  }
+
+  LanEnd host;
+  LanEnd guest;
+
+ private:
+  // The steps `from` took since its effects were last read go to `to`.
+  // False when it had taken none and shown nothing.
+  bool SendMoves(LanEnd& from, LanEnd& to) {
+    const EffectList effects = from.game.TakeEffects();
+    for (const Effect& e : effects)
+      if (const Moved* m = std::get_if<Moved>(&e))
+        if (auto text = from.link.Outgoing(*m, from.game.Deal().pack)) Deliver(from, to, *text);
+    return !effects.empty();
+  }
+
+  bool Act(LanEnd& me, LanEnd& peer) {
+    if (!me.game.Running()) return false;
+    me.player.PhaseStep(me.game);
+    return SendMoves(me, peer);
+  }
+};
+
+}  // namespace quarlo::test

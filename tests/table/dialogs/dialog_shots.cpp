@@ -1,0 +1,109 @@
+// Pictures of the dressed windows for looking them over:
+//   dialog_shots OUTDIR PACKDIR
+// writes the general score, end-of-cycle, history, welcome and suit windows
+// in every design
+// (with QovCGraph1.dll from PACKDIR beside a scratch program folder, and
+// without it) as PNG files into OUTDIR.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "table/dialogs/end_of_cycle_window.h"
+#include "records/history_file.h"
+#include "table/dialogs/general_score_window.h"
+#include "table/dialogs/history_window.h"
+#include "table/dialogs/trump_dialog.h"
+#include "table/dialogs/welcome_dialog.h"
+#include "table/dialogs/window_dress.h"
+#include "table/pack_choice.h"
+
+namespace {
+
+using namespace quarlo;
+
+bool Save(QWidget& window, const QDir& out, const QString& name) {
+  window.show();
+  QApplication::processEvents();
+  const bool ok = window.grab().save(out.filePath(name + ".png"));
+  if (!ok) std::fprintf(stderr, "dialog_shots: cannot write %s\n", qPrintable(name));
+  window.hide();
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: dialog_shots OUTDIR PACKDIR\n");
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  QTemporaryDir scratch;
+  const std::filesystem::path withPack = std::filesystem::path(scratch.path().toStdString()) / "with" / "Quarlo";
+  const std::filesystem::path without = std::filesystem::path(scratch.path().toStdString()) / "without" / "Quarlo";
+  std::filesystem::create_directories(withPack);
+  std::filesystem::create_directories(without);
+  std::error_code ec;
+  std::filesystem::copy_file(std::filesystem::path(argv[2]) / std::string(kGraphicsFile),
+                             withPack / std::string(kGraphicsFile), ec);
+  if (ec) {
+    std::fprintf(stderr, "dialog_shots: no %s in %s\n", kGraphicsFile.data(), argv[2]);
+    return 1;
+  }
+
+  // A few games of each kind for the history window.
+  for (int kind = 0; kind < 4; ++kind) {
+    HisStr entry;
+    entry.hName = kind == 3 ? "Anna/Boris" : "Anna";
+    entry.hRes = 20 * kind - 30;
+    entry.hRei = 0.5 + kind;
+    entry.ac = static_cast<GameKind>(kind);
+    if (!AppendHistoryEntries(withPack, {entry}, HistoryStampNow()).ok()) return 1;
+  }
+
+  GeneralScoreInput score;
+  score.playerName = "Anna";
+  score.values = {"27", "7", "140", "30", "170", "0,52", "0,61"};
+  bool ok = true;
+  const struct { const char* name; bool purple; int design; } designs[] = {
+      {"purple", true, 2}, {"concise", false, 1}, {"aristocratic", false, 2}, {"ribbon", false, 3}};
+  for (const auto& d : designs) {
+    Settings settings;
+    settings.auxPurpleDesign = d.purple;
+    settings.auxWindowDesign = static_cast<std::uint8_t>(d.design);
+    settings.gifAnimationOn = false;
+    GeneralScoreWindow count(score, settings, nullptr, DressWindow(withPack, settings, kGeneralScoreDress));
+    ok &= Save(count, out, QString("general-score-%1").arg(d.name));
+    EndOfCycleWindow best(1, 260, CycleMode::kLocal, settings, nullptr,
+                          DressWindow(withPack, settings, kEndOfCycleDress));
+    ok &= Save(best, out, QString("end-of-cycle-best-%1").arg(d.name));
+    EndOfCycleWindow regrets(0, -40, CycleMode::kLan, settings, nullptr,
+                             DressWindow(withPack, settings, kEndOfCycleDress));
+    ok &= Save(regrets, out, QString("end-of-cycle-regrets-%1").arg(d.name));
+    HistoryViewState state;
+    HistoryWindow history(withPack, settings, state, nullptr, DressWindow(withPack, settings, kHistoryDress));
+    ok &= Save(history, out, QString("history-%1").arg(d.name));
+    WelcomeInput input;
+    WelcomeDialog welcome(input, settings, nullptr, DressWindow(withPack, settings, kWelcomeDress));
+    ok &= Save(welcome, out, QString("welcome-%1").arg(d.name));
+  }
+  // Without the pack: Purple turns grey, the ribbon carries its title as text.
+  for (const auto& d : {designs[0], designs[3]}) {
+    Settings settings;
+    settings.auxPurpleDesign = d.purple;
+    settings.auxWindowDesign = static_cast<std::uint8_t>(d.design);
+    GeneralScoreWindow count(score, settings, nullptr, DressWindow(without, settings, kGeneralScoreDress));
+    ok &= Save(count, out, QString("general-score-%1-without-pack").arg(d.name));
+  }
+  Settings settings;
+  settings.languageIndex = kRussian;
+  TrumpDialog purple(kClubs, settings, nullptr, DressSuitDialog(withPack, settings));
+  ok &= Save(purple, out, "suit-dialog-with-pack");
+  TrumpDialog plain(kClubs, settings, nullptr, DressSuitDialog(without, settings));
+  ok &= Save(plain, out, "suit-dialog-without-pack");
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,29 @@
+// The computer as a LAN player: it hosts or joins a game of the desktop
+// program (or of another quarlo-engine) through the same link code and plays
+// seat 2 with the computer's rules. As host it gives the confirmations itself.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "net/peer_link.h"
+
+namespace quarlo {
+
+struct LanPlayerOptions {
+  LinkRole role = LinkRole::Host;
+  std::string address = "127.0.0.1";  // guest: where the host listens
+  std::uint16_t port = 25666;         // host: 0 picks a free port
+  std::string name = "Computer";
+  int paceMs = 300;  // between the computer's own steps, so a person can follow
+  std::optional<std::uint64_t> seed;
+};
+
+// Plays one game; needs a QCoreApplication. Prints the listening port, each
+// deal's result and the final score to `out`, problems to `err`. Returns 0
+// after a finished game, 1 when the peer was lost or never found.
+int RunLanPlayer(const LanPlayerOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace quarlo
