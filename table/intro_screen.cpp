@@ -79,7 +79,10 @@ std::vector<int> TitleLetterPositions(const QString& title) {
   return xs;
 }
 
-IntroScreen::IntroScreen(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+IntroScreen::IntroScreen(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel it is asked for
+}
 
 void IntroScreen::Start(int language) {
   const LanguageIndex lang = ValidLanguage(language);

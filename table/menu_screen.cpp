@@ -76,6 +76,7 @@ int FlameFrame(int phase, int place) {
 }
 
 MenuScreen::MenuScreen(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel it is asked for
   for (int i = 1; i <= 5; ++i) {
     members_[static_cast<std::size_t>(i)] = MakeButton(ColorScheme::DNavy, 0xFFFF00);
     connect(members_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { emit MemberChosen(i); });
@@ -295,6 +296,9 @@ void MenuScreen::resizeEvent(QResizeEvent*) {
 
 void MenuScreen::Tick() {
   flamePhase_ = (flamePhase_ + 1) % 6;
+  // The GIFs step on the same tick, so one repaint serves them all.
+  for (MoviePainter* m : {movie1_, movie2_})
+    if (m) m->Advance(20);
   for (const QRect& candle : {candleLeft_, candleRight_})
     for (const QPoint& at : kFlamePlaces) update(QRect(candle.topLeft() + at, kFlameSize));
   if (clocks_) {

@@ -10,12 +10,19 @@ MoviePainter::MoviePainter(const QString& file, std::function<void(const QRect&)
 }
 
 void MoviePainter::SetRunning(bool on) {
-  if (on) {
-    movie_.start();
-  } else {
-    movie_.stop();
-    movie_.jumpToFrame(1);
-  }
+  running_ = on;
+  shownMs_ = 0;
+  movie_.jumpToFrame(on ? 0 : 1);
+}
+
+void MoviePainter::Advance(int ms) {
+  if (!running_ || movie_.frameCount() < 2) return;
+  shownMs_ += ms;
+  const int delay = std::max(10, movie_.nextFrameDelay());
+  if (shownMs_ < delay) return;
+  shownMs_ -= delay;
+  const int next = movie_.currentFrameNumber() + 1;
+  movie_.jumpToFrame(next < movie_.frameCount() ? next : 0);
 }
 
 void MoviePainter::NextFrame(int number) {

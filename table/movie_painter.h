@@ -24,6 +24,9 @@ class MoviePainter : public QObject {
   QRect Area() const { return QRect(topLeft_, frame_.size()); }
   // Runs the animation, or shows its second frame still.
   void SetRunning(bool on);
+  // Moves the animation on by `ms`: its owner's tick drives it, so its
+  // frames are drawn with everything else of that tick.
+  void Advance(int ms);
   void Paint(QPainter& p, const QRegion& exposed) const;
 
   // The smallest rectangle holding every pixel in which two pictures of the
@@ -39,6 +42,8 @@ class MoviePainter : public QObject {
   QImage frame_;
   int frameNumber_ = -1;
   QHash<int, QRect> changes_;  // by frame number: what changed from the frame before
+  bool running_ = false;
+  int shownMs_ = 0;  // how long the current frame has been up
 };
 
 }  // namespace quarlo
