@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImageReader>
+#include <QSignalSpy>
 #include <QTest>
 #include <deque>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "records/club_file.h"
 #include "records/history_file.h"
 #include "records/record_io.h"
+#include "records/settings_file.h"
 #include "records/club_record.h"
 #include "table/dialogs/end_of_cycle_window.h"
 #include "table/dialogs/trump_dialog.h"
@@ -331,6 +334,54 @@ TEST_F(MainWindowGame, LeavingAGameDropsTheMemberAndClosingOnTheMenuAsksNothing)
   EXPECT_EQ(asked, 0);
   // The settings were written at close.
   EXPECT_TRUE(fs::exists(dir / "Quarlo2.ini"));
+}
+
+// With "Save games as GIFs" on, the deal on the table is recorded and the
+// recording is written to GIFGame when the player leaves.
+TEST(MainWindowGif, ADealIsRecordedAndWrittenOnLeaving) {
+  const fs::path dir = test::MakeProgramDir("quarlo-gif-");
+  // The settings as a run before this one left them, with the option on.
+  ASSERT_TRUE(SaveSettings(dir, LoadSettings(dir).settings).ok());
+  Settings s = LoadSettings(dir).settings;
+  s.saveGamesAsGif = true;
+  s.gifFrameDelay = 200;
+  s.soundOn = false;
+  s.musicOn = false;
+  ASSERT_TRUE(SaveSettings(dir, s).ok());
+  {
+    MainWindow window(dir);
+    window.confirm = [](const QString&) { return true; };
+    window.welcome = [](const WelcomeInput& in) {
+      return std::optional<WelcomeResult>(WelcomeResult{in.seat, "Tester              ", "     "});
+    };
+    window.show();
+    ASSERT_TRUE(window.StartUp());
+    window.Table()->GamePacing().factor = 0;
+    window.LeaveIntro();
+    ASSERT_TRUE(window.CurrentSettings().saveGamesAsGif);
+    QTest::mouseClick(window.Menu()->NewPlayerButton(), Qt::LeftButton);
+    QTest::mouseClick(window.Table()->Button7(), Qt::LeftButton);  // To Begin: the first deal
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Recorder()->Recording(); }, 3000));
+    // Play on until the table has shown something new.
+    for (int i = 0; i < 10 && window.Recorder()->FrameCount() < 2; ++i) {
+      ThemedButton* b = window.Table()->Button7()->isEnabled() ? window.Table()->Button7() : window.Table()->Button8();
+      QTest::mouseClick(b, Qt::LeftButton);
+      QTest::qWait(150);
+    }
+    ASSERT_GE(window.Recorder()->FrameCount(), 2);
+
+    QSignalSpy written(window.Recorder(), &GifRecorder::Written);
+    window.LeaveGameToMenu();
+    EXPECT_FALSE(window.Recorder()->Recording());
+    ASSERT_TRUE(written.wait(10000));
+    EXPECT_EQ(written.at(0).at(1).toString(), "");
+    const QString path = written.at(0).at(0).toString();
+    EXPECT_TRUE(path.startsWith(QString::fromStdString((dir / "GIFGame").string())));
+    QImageReader gif(path);
+    EXPECT_GE(gif.imageCount(), 2);
+    EXPECT_EQ(gif.size(), window.size());
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
