@@ -48,6 +48,8 @@ std::optional<PcmSound> RenderMidi(const std::filesystem::path& midiFile, const 
   std::unique_ptr<fluid_settings_t, Deleter<delete_fluid_settings>> settings(new_fluid_settings());
   if (!settings) return std::nullopt;
   fluid_settings_setnum(settings.get(), "synth.sample-rate", kRate);
+  // FluidSynth's default gain leaves a small band quiet beside the cues.
+  fluid_settings_setnum(settings.get(), "synth.gain", 0.7);
   // The player must follow the samples written, not the wall clock: we
   // render faster than real time.
   fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
