@@ -136,7 +136,7 @@ Result<int> RenameMember(const std::filesystem::path& clubFile, const ClubPlayer
                           player.initialScore, std::string(password)};
   const int slot = InsertMemberByRating(*lines, member);
   SignClubLines(*lines);
-  if (writable && !WriteFileAtomically(clubFile, JoinLines({lines->begin(), lines->end()})))
+  if (writable && !WriteFileAtomically(clubFile, ClubFileBytes(*lines)))
     return Result<int>::Fail(std::string(kErrorOfDiskWriting));
   return Result<int>::Ok(slot);
 }
@@ -152,7 +152,7 @@ Result<GameRecordOutcome> RecordGameResult(const std::filesystem::path& clubFile
   // Every step of the update lands in one replacement of the file, so a crash
   // can never leave the member removed but not yet re-inserted.
   if (writable) {
-    if (!WriteFileAtomically(clubFile, JoinLines({updated.begin(), updated.end()})))
+    if (!WriteFileAtomically(clubFile, ClubFileBytes(updated)))
       return Result<GameRecordOutcome>::Fail(std::string(kErrorOfDiskWriting));
     outcome.stored = true;
   }
@@ -165,7 +165,7 @@ Status DropCurrentMember(const std::filesystem::path& clubFile, int seat, bool w
   if (!lines) return Status::Fail(IncorrectFile(clubFile) + " (" + lines.error() + ")");
   RemoveSlot(*lines, seat);
   SignClubLines(*lines);
-  if (!WriteFileAtomically(clubFile, JoinLines({lines->begin(), lines->end()})))
+  if (!WriteFileAtomically(clubFile, ClubFileBytes(*lines)))
     return Status::Fail(std::string(kErrorOfDiskWriting));
   return Status::Ok();
 }
