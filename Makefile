@@ -57,25 +57,28 @@ TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 SERVER_MODULES = engine;records;online;server
+# Sanitizer builds optimise less and keep only line tables: they build in a
+# fraction of the time and still report file and line.
+SANITIZER_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARLO_MODULES="$(MODULES)" \
+	@cmake -S . -B $(ASAN_BUILD) $(SANITIZER_FLAGS) -DQUARLO_MODULES="$(MODULES)" \
 	  -DQUARLO_SANITIZE=address,undefined >/dev/null
 	@cmake --build $(ASAN_BUILD) -j$(JOBS)
 	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
 test-tsan: deps
-	@cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARLO_MODULES="$(MODULES)" \
+	@cmake -S . -B $(TSAN_BUILD) $(SANITIZER_FLAGS) -DQUARLO_MODULES="$(MODULES)" \
 	  -DQUARLO_SANITIZE=thread >/dev/null
 	@cmake --build $(TSAN_BUILD) -j$(JOBS) --target server_tests quarlo-server-bench
 	@cd $(TSAN_BUILD)/tests/server && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
 fuzz: deps
-	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ $(SANITIZER_FLAGS) \
 	  -DQUARLO_MODULES="$(SERVER_MODULES)" -DQUARLO_SANITIZE=address,undefined -DQUARLO_FUZZ=ON \
 	  -DQUARLO_TESTS=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS) --target quarlo_fuzzers

@@ -64,12 +64,7 @@ void Exercise(const ClubLines& lines, std::string_view bytes) {
   if (seat <= kClubSlots) {
     const auto& m = contents.members[static_cast<std::size_t>(seat - 1)];
     if (!m) return;
-    player.seat = seat;
-    player.name = m->name;
-    player.password = m->password;
-    player.gamesPlayed = m->games;
-    player.initialScore = m->score;
-    player.initialRating = m->rating;
+    player = MemberPlayer(seat, *m);
   } else {
     player = NewClubPlayer(bytes.substr(0, std::min<std::size_t>(bytes.size(), 24)), "pw");
   }

@@ -74,20 +74,24 @@ double NewRating(int gamesBefore, double ratingBefore, int score) {
   return std::clamp(rounded, -kRatingLimit, kRatingLimit);
 }
 
+ClubPlayer MemberPlayer(int seat, const ClubMember& member) {
+  ClubPlayer p;
+  p.seat = seat;
+  p.name = member.name;
+  p.password = member.password;
+  p.gamesPlayed = member.games;
+  p.initialScore = member.score;
+  p.initialRating = member.rating;
+  return p;
+}
+
 Result<ClubPlayer> LoadMember(const std::filesystem::path& clubFile, int seat) {
   if (seat < 1 || seat > kClubSlots) return Result<ClubPlayer>::Fail("seat " + std::to_string(seat) + " is not a club slot");
   auto lines = ReadClubLines(clubFile);
   if (!lines) return Result<ClubPlayer>::Fail(IncorrectFile(clubFile) + " (" + lines.error() + ")");
   const auto member = ParseMemberLine(Line(*lines, seat));
   if (!member) return Result<ClubPlayer>::Fail("slot " + std::to_string(seat) + " holds no member");
-  ClubPlayer p;
-  p.seat = seat;
-  p.name = member->name;
-  p.password = member->password;
-  p.gamesPlayed = member->games;
-  p.initialScore = member->score;
-  p.initialRating = member->rating;
-  return Result<ClubPlayer>::Ok(std::move(p));
+  return Result<ClubPlayer>::Ok(MemberPlayer(seat, *member));
 }
 
 ClubPlayer NewClubPlayer(std::string_view name, std::string_view password) {

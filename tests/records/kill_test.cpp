@@ -41,12 +41,7 @@ NextGame NextGameFor(const ClubLines& lines) {
   const ClubContents contents = ClubContentsOf(lines);
   for (int seat = 1; seat <= kClubSlots; ++seat) {
     const auto& m = contents.members[static_cast<std::size_t>(seat - 1)];
-    if (!m || m->name != kRunner) continue;
-    next.player.seat = seat;
-    next.player.password = m->password;
-    next.player.gamesPlayed = m->games;
-    next.player.initialScore = m->score;
-    next.player.initialRating = m->rating;
+    if (m && m->name == kRunner) next.player = MemberPlayer(seat, *m);
   }
   next.score = (next.player.gamesPlayed % 15 - 7) * 10;
   return next;
