@@ -48,8 +48,8 @@ clean:
 
 # Sanitizer runs, each in a build folder of its own.
 # test-asan: every test under AddressSanitizer and UndefinedBehaviorSanitizer
-# (the window tests on the offscreen platform); tools/sanitizers/ holds the
-# suppressions for leaks inside third-party libraries.
+# (the window tests on the offscreen platform), leak checks on, nothing
+# suppressed.
 # test-tsan: the server and relay tests under ThreadSanitizer.
 # fuzz: the libFuzzer targets of fuzz/ (clang), FUZZ_SECONDS each.
 ASAN_BUILD ?= build-asan
@@ -57,11 +57,10 @@ TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 SERVER_MODULES = engine;records;online;server
-# Sanitizer builds optimise less and keep only line tables: they build in a
-# fraction of the time and still report file and line.
+# Sanitizer builds optimise less and keep only line tables: they build
+# faster and still report file and line.
 SANITIZER_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
-  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
