@@ -65,7 +65,8 @@ ASAN_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-SERVER_MODULES = engine;records;online;server
+# The fuzz build also needs the modules whose readers it feeds.
+FUZZ_MODULES = engine;records;resources;net;online;server
 # Sanitizer builds optimise less and keep only line tables: they build
 # faster and still report file and line.
 SANITIZER_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
@@ -87,7 +88,7 @@ test-tsan: deps
 
 fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ $(SANITIZER_FLAGS) \
-	  -DQUARLO_MODULES="$(SERVER_MODULES)" -DQUARLO_SANITIZE=address,undefined -DQUARLO_FUZZ=ON \
+	  -DQUARLO_MODULES="$(FUZZ_MODULES)" -DQUARLO_SANITIZE=address,undefined -DQUARLO_FUZZ=ON \
 	  -DQUARLO_TESTS=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS) --target quarlo_fuzzers
 	@bash fuzz/run.sh $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS)
