@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "online/deployment.h"
+#include "records/address_cipher.h"
 
 namespace quarlo {
 namespace {
@@ -34,6 +36,31 @@ TEST(AccountChecks, LampsOfEachField) {
   EXPECT_TRUE(AccountFieldAccepted(F::City, "\xCC\xEE\xF1\xEA\xE2\xE0"));
   EXPECT_FALSE(AccountFieldAccepted(F::Nick, "Anna\xC4"));
   EXPECT_FALSE(AccountFieldAccepted(F::Password, "abc\xC4"));
+}
+
+TEST(Deployment, WrittenFileReadsBackAndServerLineSetsEveryAddress) {
+  Deployment shared = DeploymentForServer("http://games.example.org:8580/");
+  EXPECT_EQ(shared.directory, "http://games.example.org:8580/directory.txt");
+  EXPECT_EQ(shared.avatars, "http://games.example.org:8580/avatars/");
+  shared.store = "http://shop.example.org/quarlo";
+  const std::string text = WriteDeployment(shared);
+  EXPECT_EQ(text.find("example"), std::string::npos) << "addresses are stored enciphered";
+  EXPECT_EQ(ParseDeployment(text), shared);
+
+  // A plain base for everything, then one key moved elsewhere.
+  const auto mixed = ParseDeployment("server=http://h:9\n\nnews=" + EncipherAddress("http://n/news.html") + "\n");
+  ASSERT_TRUE(mixed);
+  EXPECT_EQ(mixed->ranking, "http://h:9/ranking");
+  EXPECT_EQ(mixed->news, "http://n/news.html");
+
+  std::string reason;
+  EXPECT_FALSE(ParseDeployment("ranking=http://plain\n", &reason));
+  EXPECT_NE(reason.find("line 1"), std::string::npos) << reason;
+  EXPECT_FALSE(ParseDeployment("colour=" + EncipherAddress("x"), &reason));
+  EXPECT_NE(reason.find("unknown key"), std::string::npos) << reason;
+
+  // No file: the local server.
+  EXPECT_EQ(LoadDeployment("/nonexistent-folder"), DeploymentForServer(kLocalServerBase));
 }
 
 }  // namespace
