@@ -1,0 +1,145 @@
+// quarlo-online against a real quarlo-server on loopback: every command, its
+// output and its exit status, through the Qt transport the game uses.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include <sstream>
+
+#include "online/qt_web_transport.h"
+#include "tests/server/server_fixture.h"
+#include "tools/quarlo-online/online_commands.h"
+
+namespace quarlo {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+class OnlineToolTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "online_tool_test";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+  }
+  void SetUp() override { server.Start(); }
+
+  Outcome Command(std::vector<std::string> args) {
+    const online_tool::Fetch fetch = [this](const HttpRequest& request) {
+      WebResult result;
+      QEventLoop loop;
+      transport.Send(request, [&](WebResult r) {
+        result = std::move(r);
+        loop.quit();
+      });
+      loop.exec();
+      return result;
+    };
+    std::ostringstream out, err;
+    const Deployment deployment = DeploymentForServer("http://127.0.0.1:" + std::to_string(port));
+    const int status = online_tool::RunCommand(fetch, deployment, args, out, err);
+    return {status, out.str(), err.str()};
+  }
+
+  server::testing::TestServer server;
+  QtWebTransport transport;
+  int port = 0;
+};
+
+TEST_F(OnlineToolTest, CreateSignInAndCard) {
+  port = server.port();
+  Outcome run = Command({"account", "create", "Anna", "secret1", "Москва", "anna@mail.org", "--country", "1-015", "--sex", "W"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("successfully created"), std::string::npos) << run.out;
+
+  run = Command({"account", "create", "anna", "other12", "Paris", "x@y.org"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("same Nick"), std::string::npos) << run.err;
+
+  run = Command({"account", "create", "A", "secret1", "Paris", "x@y.org"});  // one-character nick
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("invalid nick"), std::string::npos) << run.err;
+
+  run = Command({"account", "signin", "Anna", "secret1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Москва"), std::string::npos) << run.out;  // Cyrillic both ways
+  EXPECT_NE(run.out.find("1-015 France"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("rated games:  0"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("place:"), std::string::npos) << run.out;
+
+  run = Command({"account", "signin", "Anna", "wrong12"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Login failed!"), std::string::npos);
+
+  run = Command({"account", "card", "Anna"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("youtube:"), std::string::npos) << run.out;
+  EXPECT_EQ(Command({"account", "card", "Nobody"}).status, 1);
+}
+
+TEST_F(OnlineToolTest, SubmitThenTopTenAndStatistics) {
+  port = server.port();
+  Outcome run = Command({"submit", "Bob", "Oslo", "1-035", "140"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "place 1\n");
+  EXPECT_EQ(Command({"submit", "Bob", "Oslo", "1-035", "12x"}).status, 1);
+  EXPECT_EQ(Command({"submit", "Bob", "Oslo", "9-001", "10"}).status, 1);
+
+  run = Command({"top10"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("WINDOWS. SCORE. GAMES IN CYCLE"), std::string::npos);
+  EXPECT_NE(run.out.find("Bob"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Number of games 1"), std::string::npos) << run.out;
+
+  run = Command({"top10", "account"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.find("Bob"), std::string::npos) << "another table";
+  EXPECT_EQ(Command({"top10", "rating"}).status, 0);
+  EXPECT_EQ(Command({"top10", "chess"}).status, 1);
+
+  run = Command({"stats"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Number of starts"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Games played Online"), std::string::npos) << run.out;
+}
+
+TEST_F(OnlineToolTest, DirectoryAndPausedTopTen) {
+  server.Stop();
+  server.options.pause_ranking = true;
+  server.Start();
+  port = server.port();
+  Outcome run = Command({"directory"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("http://127.0.0.1:" + std::to_string(port) + "/ranking"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("top ten:      paused"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("chat:         open"), std::string::npos) << run.out;
+
+  run = Command({"top10"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("temporarily unavailable"), std::string::npos) << run.err;
+}
+
+TEST_F(OnlineToolTest, StoppedServerFailsEveryCommandQuicklyWithAReason) {
+  port = server.port();
+  server.Stop();
+  QElapsedTimer clock;
+  clock.start();
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"directory"}, {"account", "signin", "Anna", "secret1"}, {"top10"}, {"stats"},
+           {"submit", "Bob", "Oslo", "1-035", "10"}}) {
+    const Outcome run = Command(args);
+    EXPECT_EQ(run.status, 1) << args[0];
+    EXPECT_FALSE(run.err.empty()) << args[0];
+    EXPECT_TRUE(run.out.empty()) << args[0] << ": " << run.out;
+  }
+  EXPECT_LT(clock.elapsed(), 3000);
+}
+
+}  // namespace
+}  // namespace quarlo
