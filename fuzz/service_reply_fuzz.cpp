@@ -1,6 +1,7 @@
 // Fuzz target for everything the online client reads from the network or
 // from its deployment file: the service directory, the replies of the account,
-// ranking and statistics services, and the deployment text. Besides crashes
+// ranking and statistics services, the deployment text and the remembered
+// account file (other programs write it too). Besides crashes
 // it checks that a read account always carries the nick it was asked for and
 // that no list reader returns more than ten rows.
 //
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "online/deployment.h"
+#include "online/remembered_account.h"
 #include "online/service_directory.h"
 #include "online/service_requests.h"
 
@@ -26,5 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)quarlo::ReadCreateReply(text);
   if (quarlo::ReadBestRatedReply(text).size() > 10 || quarlo::ReadScoreTableReply(text).size() > 10) std::abort();
   (void)quarlo::ParseDeployment(text);
+  (void)quarlo::ReadRememberedAccount(text);
   return 0;
 }

@@ -37,6 +37,11 @@ std::string Text(const ReplyFields& fields, std::size_t index, std::string_view 
   return index < fields.size() ? fields[index] : Str(fallback);
 }
 
+// The service refuses with a bare "no". Looking for the token only before the
+// record keeps a player whose city, e-mail or card holds those two letters
+// ("Sonora", "x@y.no", "Bruno") from being refused for ever.
+bool Refused(std::string_view reply) { return ReplyHasToken(reply.substr(0, reply.find('$')), kReplyRefused); }
+
 std::string CardText(std::string text) {
   for (char& c : text)
     if (c == '$' || c == '~') c = ' ';
@@ -115,7 +120,7 @@ CreateOutcome ReadCreateReply(std::string_view reply) {
 }
 
 std::optional<AccountUser> ReadAccountReply(std::string_view reply, std::string_view nick, std::string_view pw) {
-  if (ReplyHasToken(reply, kReplyRefused)) return std::nullopt;
+  if (Refused(reply)) return std::nullopt;
   const auto fields = ReplyRecord(reply, ' ');
   if (!fields) return std::nullopt;
   const ReplyFields& f = *fields;
@@ -138,7 +143,7 @@ std::optional<AccountUser> ReadAccountReply(std::string_view reply, std::string_
 }
 
 std::optional<ProfileCard> ReadCardReply(std::string_view reply) {
-  if (ReplyHasToken(reply, kReplyRefused)) return std::nullopt;
+  if (Refused(reply)) return std::nullopt;
   const auto fields = ReplyRecord(reply, '~');
   if (!fields) return std::nullopt;
   const ReplyFields& f = *fields;
@@ -176,7 +181,7 @@ ServiceRequest RatingPlaceRequest(double rating) { return Form({{Prefixed("ratin
 ServiceRequest BestRatedRequest() { return List({{Prefixed("kon"), "0"}}); }
 
 std::optional<GameRecord> ReadGameRecordReply(std::string_view reply) {
-  if (ReplyHasToken(reply, kReplyRefused)) return std::nullopt;
+  if (Refused(reply)) return std::nullopt;
   const auto fields = ReplyRecord(reply, ' ');
   if (!fields) return std::nullopt;
   const ReplyFields& f = *fields;

@@ -66,8 +66,8 @@ enum class CreateOutcome { Created = 0, NickTaken = 1, Failed = 2 };
 CreateOutcome ReadCreateReply(std::string_view reply);
 
 // The account as the service keeps it; the nick and password are the ones
-// given. Nothing when the service refused ("no" anywhere in the reply) or the
-// reply holds no record.
+// given. Nothing when the service refused ("no" before any record) or the
+// reply holds no record; "no" inside the record's texts is data.
 std::optional<AccountUser> ReadAccountReply(std::string_view reply, std::string_view nick, std::string_view pw);
 std::optional<ProfileCard> ReadCardReply(std::string_view reply);
 // True when the reply reports the write done.

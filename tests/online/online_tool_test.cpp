@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "online/qt_web_transport.h"
+#include "online/remembered_account.h"
 #include "tests/server/server_fixture.h"
 #include "tools/quarlo-online/online_commands.h"
 
@@ -139,6 +140,45 @@ TEST_F(OnlineToolTest, StoppedServerFailsEveryCommandQuicklyWithAReason) {
     EXPECT_TRUE(run.out.empty()) << args[0] << ": " << run.out;
   }
   EXPECT_LT(clock.elapsed(), 3000);
+}
+
+TEST_F(OnlineToolTest, RememberedAccountSignsInAtStartUp) {
+  port = server.port();
+  ASSERT_EQ(Command({"account", "create", "Carl", "ab-d12", "Oslo", "c@d.no"}).status, 0);
+  const std::filesystem::path folder = server.dir();
+  std::string account = "http://127.0.0.1:" + std::to_string(port) + "/account";
+  auto signIn = [&](WebTransport& with) {
+    std::optional<AccountUser> user;
+    QEventLoop loop;
+    bool done = false;
+    if (!SignInAtStartUp(with, account, folder, [&](std::optional<AccountUser> u) {
+          user = std::move(u);
+          done = true;
+          loop.quit();
+        }))
+      return std::optional<std::optional<AccountUser>>();
+    if (!done) loop.exec();
+    return std::optional<std::optional<AccountUser>>(user);
+  };
+  EXPECT_FALSE(signIn(transport)) << "no file, no request";
+
+  // "#" in a remembered password goes out as "-".
+  ASSERT_TRUE(SaveRememberedAccount(folder, {"Carl", "ab#d12"}));
+  auto result = signIn(transport);
+  ASSERT_TRUE(result && *result);
+  EXPECT_EQ((*result)->nick, "Carl");
+  EXPECT_EQ((*result)->city, "Oslo");
+
+  ASSERT_TRUE(SaveRememberedAccount(folder, {"Carl", "wrong1"}));
+  result = signIn(transport);
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(*result) << "refused";
+
+  ASSERT_TRUE(SaveRememberedAccount(folder, {"Carl", "ab-d12"}));
+  account = "http://127.0.0.1:1/account";  // nobody listens there
+  result = signIn(transport);
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(*result) << "no server";
 }
 
 }  // namespace

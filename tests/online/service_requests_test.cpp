@@ -114,9 +114,12 @@ TEST(ServiceReplies, AccountRecordAndRefusal) {
   EXPECT_EQ(user->sex, 'W');
   EXPECT_EQ(user->dateR, "01.02.2024");
   EXPECT_EQ(user->r06, 6);
-  // "no" anywhere is a refusal, also inside a city name.
-  EXPECT_FALSE(ReadAccountReply("$Lebanon Lebanon 2-026 M a@b.org 01.02.2024 xxx xxx xxx 0 0 0$", "A", "p"));
+  // A bare "no" is the refusal; the same letters inside the record are data.
+  EXPECT_TRUE(ReadAccountReply("$Sonora Lebanon 2-026 M a@b.no 01.02.2024 xxx xxx xxx 0 0 0$", "A", "p"));
   EXPECT_FALSE(ReadAccountReply("no", "A", "p"));
+  EXPECT_FALSE(ReadAccountReply("no$x$", "A", "p"));
+  EXPECT_TRUE(ReadCardReply("$Bruno~Nord~~~~~~~~~~~~$"));
+  EXPECT_FALSE(ReadCardReply("no"));
   EXPECT_FALSE(ReadAccountReply("", "A", "p"));
 
   EXPECT_EQ(ReadCreateReply("ok"), CreateOutcome::Created);
