@@ -281,18 +281,18 @@ std::vector<ScoreRow> ReadScoreTableReply(std::string_view reply) {
 
 // ---- statistics -----------------------------------------------------------
 
-ServiceRequest ReadStatisticsRequest() { return List({{"gid", Num(kGameId)}}, kListReadTimeoutMs); }
+ServiceRequest ReadStatisticsRequest() { return List({{"gid", Num(kWebGameId)}}, kListReadTimeoutMs); }
 
 ServiceRequest CountStartRequest(bool firstStart) {
-  return Form({{"gid", Num(kGameId)}, {"stat1", "1"}, {"stat2", firstStart ? "1" : "0"}});
+  return Form({{"gid", Num(kWebGameId)}, {"stat1", "1"}, {"stat2", firstStart ? "1" : "0"}});
 }
 
 ServiceRequest LikeRequest(std::string_view nick) {
-  return Form({{"gid", Num(kGameId)}, {"stat3", "1"}, {"stat4", Str(nick)}});
+  return Form({{"gid", Num(kWebGameId)}, {"stat3", "1"}, {"stat4", Str(nick)}});
 }
 
 ServiceRequest CountGameRequest(const std::array<int, 12>& counters) {
-  FieldList fields{{"gid", Num(kGameId)}};
+  FieldList fields{{"gid", Num(kWebGameId)}};
   for (std::size_t i = 0; i < counters.size(); ++i) fields.emplace_back("R" + Num(i + 1), Num(counters[i]));
   return Form(std::move(fields));
 }
@@ -312,19 +312,19 @@ std::optional<WorldStatistics> ReadStatisticsReply(std::string_view reply) {
   return s;
 }
 
-std::array<int, 12> GameCounters(GameKind kind, int g, int gameNumber) {
+std::array<int, 12> GameCounters(PlayedGameKind kind, int g, int gameNumber) {
   std::array<int, 12> r{};
   switch (kind) {
-    case GameKind::Computer:
+    case PlayedGameKind::Computer:
       r[0] = 1;
       r[1] = gameNumber > 0 && gameNumber % 20 == 0 ? 1 : 0;
       if (g > 0) r[2] = g;
       if (g < 0) r[3] = -g;
       break;
-    case GameKind::LanHost: r[4] = 1; break;
-    case GameKind::TournamentSeat1: r[5] = 1; break;
-    case GameKind::LanGuest:
-    case GameKind::TournamentSeat2: break;
+    case PlayedGameKind::LanHost: r[4] = 1; break;
+    case PlayedGameKind::TournamentSeat1: r[5] = 1; break;
+    case PlayedGameKind::LanGuest:
+    case PlayedGameKind::TournamentSeat2: break;
   }
   return r;
 }

@@ -16,7 +16,8 @@
 
 namespace quarlo {
 
-inline constexpr int kGameId = 80;
+// The game's number at every service (the LAN handshake carries it too).
+inline constexpr int kWebGameId = 80;
 inline constexpr int kAndroidTableId = 180;
 inline constexpr int kAccountTableId = 380;
 inline constexpr std::string_view kGameRecordPrefix = "crdqv2";
@@ -119,7 +120,7 @@ struct ScoreRow {
 };
 
 struct Submission {
-  int gid = kGameId;
+  int gid = kWebGameId;
   std::string nick, city, country;
   int score = 0;
   char sex = 'M';
@@ -150,7 +151,7 @@ std::optional<WorldStatistics> ReadStatisticsReply(std::string_view reply);
 
 // The counters of one finished game: `g` the player's result, `gameNumber`
 // the count of games against the computer including this one.
-enum class GameKind { Computer, LanHost, LanGuest, TournamentSeat1, TournamentSeat2 };
-std::array<int, 12> GameCounters(GameKind kind, int g, int gameNumber);
+enum class PlayedGameKind { Computer, LanHost, LanGuest, TournamentSeat1, TournamentSeat2 };
+std::array<int, 12> GameCounters(PlayedGameKind kind, int g, int gameNumber);
 
 }  // namespace quarlo

@@ -5,9 +5,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 
+#include <fstream>
 #include <sstream>
 
+#include "online/online_session.h"
 #include "online/qt_web_transport.h"
 #include "online/remembered_account.h"
 #include "tests/server/server_fixture.h"
@@ -179,6 +182,29 @@ TEST_F(OnlineToolTest, RememberedAccountSignsInAtStartUp) {
   result = signIn(transport);
   ASSERT_TRUE(result);
   EXPECT_FALSE(*result) << "no server";
+}
+
+TEST_F(OnlineToolTest, SessionResolvesTheDirectoryThenSignsTheRememberedAccountIn) {
+  port = server.port();
+  ASSERT_EQ(Command({"account", "create", "Dora", "pass12", "Riga", "d@e.lv"}).status, 0);
+  const std::filesystem::path programDir = server.dir() / "Quarlo";
+  std::filesystem::create_directories(programDir);
+  std::ofstream(programDir / kDeploymentFileName) << "server=http://127.0.0.1:" << port << "\n";
+  ASSERT_TRUE(SaveRememberedAccount(server.dir(), {"Dora", "pass12"}));
+
+  OnlineSession session(programDir, Settings{});
+  EXPECT_EQ(session.State(), AccountState::NoAccount);
+  QEventLoop loop;
+  QObject::connect(&session, &OnlineSession::accountChanged, &loop, &QEventLoop::quit);
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  session.Start();
+  EXPECT_FALSE(session.ServicesResolved()) << "Start does not wait";
+  loop.exec();
+  EXPECT_TRUE(session.ServicesResolved());
+  EXPECT_EQ(session.Services().ranking, "http://127.0.0.1:" + std::to_string(port) + "/ranking");
+  EXPECT_EQ(session.State(), AccountState::SignedIn);
+  ASSERT_TRUE(session.User());
+  EXPECT_EQ(session.User()->city, "Riga");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(ServiceRequests, BodiesKeepTheServicesFieldOrder) {
   user.email = "a@b.org";
   user.dateR = "01.02.2024";
   GameRecord record{3, -69.95, 40, 1, 2, 30, 0, "#"};
-  Submission submission{kGameId, "Anna", "Paris", "1-015", 120, 'W', "#", "#"};
+  Submission submission{kWebGameId, "Anna", "Paris", "1-015", 120, 'W', "#", "#"};
   ProfileCard card;
   card.name1 = "A$n~a";
   card.youTube = "yt";
@@ -67,7 +67,7 @@ TEST(ServiceRequests, BodiesKeepTheServicesFieldOrder) {
       {"statistics", ReadStatisticsRequest(), ServiceRequest::Style::FieldList, "gid=80", 3000},
       {"start", CountStartRequest(true), ServiceRequest::Style::Form, "gid=80&stat1=1&stat2=1", 0},
       {"like", LikeRequest("Anna"), ServiceRequest::Style::Form, "gid=80&stat3=1&stat4=Anna", 0},
-      {"game", CountGameRequest(GameCounters(GameKind::Computer, 30, 7)), ServiceRequest::Style::Form,
+      {"game", CountGameRequest(GameCounters(PlayedGameKind::Computer, 30, 7)), ServiceRequest::Style::Form,
        "gid=80&R1=1&R2=0&R3=30&R4=0&R5=0&R6=0&R7=0&R8=0&R9=0&R10=0&R11=0&R12=0", 0},
   };
   for (const auto& c : cases) {
@@ -188,14 +188,14 @@ TEST(Rating, TheTwentiethGameClosesTheCycle) {
 }
 
 TEST(GameCounters, ByKindOfGame) {
-  const auto won = GameCounters(GameKind::Computer, 30, 5);
+  const auto won = GameCounters(PlayedGameKind::Computer, 30, 5);
   EXPECT_EQ(won[0], 1);
   EXPECT_EQ(won[2], 30);
-  EXPECT_EQ(GameCounters(GameKind::Computer, -40, 40)[1], 1);
-  EXPECT_EQ(GameCounters(GameKind::Computer, -40, 40)[3], 40);
-  EXPECT_EQ(GameCounters(GameKind::LanGuest, 70, 1), (std::array<int, 12>{}));
-  EXPECT_EQ(GameCounters(GameKind::LanHost, 70, 1)[4], 1);
-  EXPECT_EQ(GameCounters(GameKind::TournamentSeat1, 70, 1)[5], 1);
+  EXPECT_EQ(GameCounters(PlayedGameKind::Computer, -40, 40)[1], 1);
+  EXPECT_EQ(GameCounters(PlayedGameKind::Computer, -40, 40)[3], 40);
+  EXPECT_EQ(GameCounters(PlayedGameKind::LanGuest, 70, 1), (std::array<int, 12>{}));
+  EXPECT_EQ(GameCounters(PlayedGameKind::LanHost, 70, 1)[4], 1);
+  EXPECT_EQ(GameCounters(PlayedGameKind::TournamentSeat1, 70, 1)[5], 1);
 }
 
 TEST(ServiceDirectory, AddressesAndPauseFlags) {

@@ -195,7 +195,7 @@ int TopTen(Context& c, const std::vector<std::string>& args) {
   }
   const std::map<std::string, std::pair<int, const char*>> tables = {
       {"account", {kAccountTableId, "ACCOUNT. SCORE. GAMES IN CYCLE"}},
-      {"windows", {kGameId, "WINDOWS. SCORE. GAMES IN CYCLE"}},
+      {"windows", {kWebGameId, "WINDOWS. SCORE. GAMES IN CYCLE"}},
       {"android", {kAndroidTableId, "ANDROID. SCORE. GAMES IN CYCLE"}},
   };
   const auto it = tables.find(table);
