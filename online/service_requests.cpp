@@ -155,6 +155,20 @@ std::optional<ProfileCard> ReadCardReply(std::string_view reply) {
   return card;
 }
 
+std::string PhotoAddress(std::string_view avatars, std::string_view nick) {
+  std::string address(avatars);
+  if (address.empty() || address.back() != '/') address += '/';
+  return address + Str(nick) + ".jpg";
+}
+
+HttpRequest PhotoUploadRequest(std::string_view avatars, std::string_view nick, std::string_view pw,
+                               std::string_view jpeg) {
+  std::string address(avatars);
+  while (!address.empty() && address.back() == '/') address.pop_back();
+  return MultipartRequest(address, {{"nick", Str(nick)}, {"pw", Str(pw)}}, "photo", Str(nick) + ".jpg", "image/jpeg",
+                          jpeg);
+}
+
 bool ReplyDone(std::string_view reply) { return ReplyHasToken(reply, kReplyOk); }
 
 // ---- game records and ratings ---------------------------------------------

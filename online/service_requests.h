@@ -71,6 +71,12 @@ CreateOutcome ReadCreateReply(std::string_view reply);
 // reply holds no record; "no" inside the record's texts is data.
 std::optional<AccountUser> ReadAccountReply(std::string_view reply, std::string_view nick, std::string_view pw);
 std::optional<ProfileCard> ReadCardReply(std::string_view reply);
+// The player's photo: a GET of `avatars` + nick + ".jpg", and the upload,
+// which the service only takes with the owner's password ("ok" when stored).
+std::string PhotoAddress(std::string_view avatars, std::string_view nick);
+HttpRequest PhotoUploadRequest(std::string_view avatars, std::string_view nick, std::string_view pw,
+                               std::string_view jpeg);
+
 // True when the reply reports the write done.
 bool ReplyDone(std::string_view reply);
 

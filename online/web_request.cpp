@@ -69,6 +69,28 @@ HttpRequest DownloadRequest(std::string_view address) {
   return request;
 }
 
+HttpRequest MultipartRequest(std::string_view address, const FieldList& texts, std::string_view fileField,
+                             std::string_view fileName, std::string_view fileType, std::string_view fileBytes) {
+  auto occurs = [&](const std::string& boundary) {
+    if (fileBytes.find(boundary) != std::string_view::npos) return true;
+    for (const auto& [name, value] : texts)
+      if (value.find(boundary) != std::string::npos) return true;
+    return false;
+  };
+  std::string boundary = "----QuarloFormBoundary";
+  for (int n = 0; occurs(boundary); ++n) boundary = "----QuarloFormBoundary" + std::to_string(n);
+  std::string body;
+  for (const auto& [name, value] : texts)
+    body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+  body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + std::string(fileField) + "\"; filename=\"" +
+          std::string(fileName) + "\"\r\nContent-Type: " + std::string(fileType) + "\r\n\r\n";
+  body += fileBytes;
+  body += "\r\n--" + boundary + "--\r\n";
+  HttpRequest request = Post(address, std::move(body), 0);
+  request.contentType = "multipart/form-data; boundary=" + boundary;
+  return request;
+}
+
 void PostForm(WebTransport& transport, std::string_view address, const FieldList& fields, int readTimeoutMs,
               WebCallback done) {
   transport.Send(FormRequest(address, fields, readTimeoutMs), std::move(done));

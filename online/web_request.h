@@ -63,6 +63,10 @@ std::string EncodedFieldList(const FieldList& fields);
 HttpRequest FormRequest(std::string_view address, const FieldList& fields, int readTimeoutMs = 0);
 HttpRequest FieldListRequest(std::string_view address, const FieldList& fields, int readTimeoutMs = 0);
 HttpRequest DownloadRequest(std::string_view address);
+// A multipart form post (marker set): text parts and one file part, the
+// boundary chosen so that it occurs in none of the contents.
+HttpRequest MultipartRequest(std::string_view address, const FieldList& texts, std::string_view fileField,
+                             std::string_view fileName, std::string_view fileType, std::string_view fileBytes);
 
 void PostForm(WebTransport& transport, std::string_view address, const FieldList& fields, int readTimeoutMs,
               WebCallback done);

@@ -34,17 +34,19 @@ class OnlineToolTest : public ::testing::Test {
   }
   void SetUp() override { server.Start(); }
 
+  WebResult Fetch(const HttpRequest& request) {
+    WebResult result;
+    QEventLoop loop;
+    transport.Send(request, [&](WebResult r) {
+      result = std::move(r);
+      loop.quit();
+    });
+    loop.exec();
+    return result;
+  }
+
   Outcome Command(std::vector<std::string> args) {
-    const online_tool::Fetch fetch = [this](const HttpRequest& request) {
-      WebResult result;
-      QEventLoop loop;
-      transport.Send(request, [&](WebResult r) {
-        result = std::move(r);
-        loop.quit();
-      });
-      loop.exec();
-      return result;
-    };
+    const online_tool::Fetch fetch = [this](const HttpRequest& request) { return Fetch(request); };
     std::ostringstream out, err;
     const Deployment deployment = DeploymentForServer("http://127.0.0.1:" + std::to_string(port));
     const int status = online_tool::RunCommand(fetch, deployment, args, out, err);
@@ -205,6 +207,25 @@ TEST_F(OnlineToolTest, SessionResolvesTheDirectoryThenSignsTheRememberedAccountI
   EXPECT_EQ(session.State(), AccountState::SignedIn);
   ASSERT_TRUE(session.User());
   EXPECT_EQ(session.User()->city, "Riga");
+}
+
+TEST_F(OnlineToolTest, PhotoUploadNeedsThePasswordAndDownloadsBack) {
+  port = server.port();
+  ASSERT_EQ(Command({"account", "create", "Emil", "pass12", "Bern", "e@f.ch"}).status, 0);
+  const std::string avatars = DeploymentForServer("http://127.0.0.1:" + std::to_string(port)).avatars;
+  const std::string jpeg = server::testing::MakeJpeg(32, 24);
+
+  WebResult result = Fetch(PhotoUploadRequest(avatars, "Emil", "wrong1", jpeg));
+  ASSERT_TRUE(result.ok) << result.reason;
+  EXPECT_FALSE(ReplyDone(result.body));
+  EXPECT_FALSE(Fetch(DownloadRequest(PhotoAddress(avatars, "Emil"))).ok) << "no photo yet";
+
+  result = Fetch(PhotoUploadRequest(avatars, "Emil", "pass12", jpeg));
+  ASSERT_TRUE(result.ok) << result.reason;
+  EXPECT_TRUE(ReplyDone(result.body)) << result.body;
+  result = Fetch(DownloadRequest(PhotoAddress(avatars, "Emil")));
+  ASSERT_TRUE(result.ok) << result.reason;
+  EXPECT_EQ(result.body, jpeg);
 }
 
 }  // namespace
