@@ -79,6 +79,12 @@ TEST_F(OnlineToolTest, CreateSignInAndCard) {
   EXPECT_NE(run.out.find("rated games:  0"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("place:"), std::string::npos) << run.out;
 
+  run = Command({"account", "signin", "Anna", "secret1", "--remember", server.dir().string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto remembered = LoadRememberedAccount(server.dir());
+  ASSERT_TRUE(remembered);
+  EXPECT_EQ(remembered->pw, "secret1");
+
   run = Command({"account", "signin", "Anna", "wrong12"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("Login failed!"), std::string::npos);

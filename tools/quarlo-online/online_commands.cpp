@@ -8,6 +8,7 @@
 
 #include "online/account_checks.h"
 #include "online/reply_reader.h"
+#include "online/remembered_account.h"
 #include "online/reply_writer.h"
 #include "online/service_directory.h"
 #include "online/service_requests.h"
@@ -128,7 +129,8 @@ int Create(Context& c, std::vector<std::string> args) {
   return 1;
 }
 
-int SignIn(Context& c, const std::vector<std::string>& args) {
+int SignIn(Context& c, std::vector<std::string> args) {
+  auto options = TakeOptions(args);
   if (args.size() != 2) return Failed(c.err, "account signin", "needs NICK PW");
   const std::string nick = Utf8ToCp1251(args[0]), pw = Utf8ToCp1251(args[1]);
   const auto reply = Call(c, c.services.account, ReadAccountRequest(nick, pw), "account signin");
@@ -137,6 +139,14 @@ int SignIn(Context& c, const std::vector<std::string>& args) {
   if (!user) {
     c.err << "Login failed!\n";
     return 1;
+  }
+  if (options.count("remember")) {
+    // As the account window's "Save": the game signs this account in at its
+    // next start when the folder is its program folder's parent.
+    if (!SaveRememberedAccount(options["remember"], {nick, pw}))
+      return Failed(c.err, "account signin", "cannot write " + options["remember"] + "/" +
+                                                 std::string(kRememberedAccountFileName));
+    c.out << "remembered in " << options["remember"] << "\n";
   }
   c.out << "nick:         " << Shown(user->nick) << "\n"
         << "city:         " << Shown(user->city) << "\n"
