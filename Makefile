@@ -36,6 +36,8 @@ layout: build
 	@for f in $(PACKS); do \
 	  if [ -e $(BUILD)/packs/$$f ]; then cp -u $(BUILD)/packs/$$f $(RUNDIR)/$$f; fi; \
 	done
+	@[ -e $(RUNDIR)/QuarloOnline.ini ] || \
+	  $(BUILD)/bin/quarlo-online deployment http://127.0.0.1:8580 > $(RUNDIR)/QuarloOnline.ini
 
 run: layout
 	@$(RUNDIR)/quarlo

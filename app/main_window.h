@@ -22,6 +22,8 @@
 
 namespace quarlo {
 
+class OnlineSession;
+
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
@@ -34,6 +36,8 @@ class MainWindow : public QWidget {
   MenuScreen* Menu() { return menu_; }
   IntroScreen* Intro() { return intro_; }
   const Settings& CurrentSettings() const { return settings_; }
+  // The web services and the signed-in account; made by StartUp.
+  OnlineSession* Online() { return online_; }
   // Start-up: settings, club checks, intro. False when the program must end.
   bool StartUp();
   void LeaveIntro();
@@ -94,6 +98,7 @@ class MainWindow : public QWidget {
   bool clubWritable_ = true;
   bool closing_ = false;
   bool startedUp_ = false;
+  OnlineSession* online_ = nullptr;
 
   // Deck, backs and backgrounds out of the packs (table/pack_pictures.h).
   void ApplyPacks();
