@@ -4,10 +4,6 @@
 // account file (other programs write it too). Besides crashes
 // it checks that a read account always carries the nick it was asked for and
 // that no list reader returns more than ten rows.
-//
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. fuzz/service_reply_fuzz.cpp
-//     online/[!q]*.cpp records/address_cipher.cpp -o service_reply_fuzz
-//   ./service_reply_fuzz fuzz/corpus/service_reply
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
