@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= 2
 MODULES ?= engine;records;resources;audio;net;online;extras;table;app;server;tools;bench
 
-.PHONY: all deps configure build test run layout server bench clean
+.PHONY: all deps configure build test run layout server bench clean test-asan test-tsan fuzz
 
 all: build
 
@@ -36,6 +36,8 @@ layout: build
 	@for f in $(PACKS); do \
 	  if [ -e $(BUILD)/packs/$$f ]; then cp -u $(BUILD)/packs/$$f $(RUNDIR)/$$f; fi; \
 	done
+	@[ -e $(RUNDIR)/QuarloOnline.ini ] || \
+	  $(BUILD)/bin/quarlo-online deployment http://127.0.0.1:8580 > $(RUNDIR)/QuarloOnline.ini
 
 run: layout
 	@$(RUNDIR)/quarlo
@@ -54,3 +56,41 @@ bench: build
 
 clean:
 	@rm -rf $(BUILD)
+
+# Sanitizer runs, each in a build folder of its own.
+# test-asan: every test under AddressSanitizer and UndefinedBehaviorSanitizer
+# (the window tests on the offscreen platform), leak checks on, nothing
+# suppressed.
+# test-tsan: the server and relay tests under ThreadSanitizer.
+# fuzz: the libFuzzer targets of fuzz/ (clang), FUZZ_SECONDS each.
+ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+# The fuzz build also needs the modules whose readers it feeds.
+FUZZ_MODULES = engine;records;resources;net;online;server
+# Sanitizer builds optimise less and keep only line tables: they build
+# faster and still report file and line.
+SANITIZER_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) $(SANITIZER_FLAGS) -DQUARLO_MODULES="$(MODULES)" \
+	  -DQUARLO_SANITIZE=address,undefined >/dev/null
+	@cmake --build $(ASAN_BUILD) -j$(JOBS)
+	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
+
+test-tsan: deps
+	@cmake -S . -B $(TSAN_BUILD) $(SANITIZER_FLAGS) -DQUARLO_MODULES="$(MODULES)" \
+	  -DQUARLO_SANITIZE=thread >/dev/null
+	@cmake --build $(TSAN_BUILD) -j$(JOBS) --target server_tests quarlo-server-bench
+	@cd $(TSAN_BUILD)/tests/server && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
+
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ $(SANITIZER_FLAGS) \
+	  -DQUARLO_MODULES="$(FUZZ_MODULES)" -DQUARLO_SANITIZE=address,undefined -DQUARLO_FUZZ=ON \
+	  -DQUARLO_TESTS=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j$(JOBS) --target quarlo_fuzzers
+	@bash fuzz/run.sh $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS)

@@ -16,6 +16,7 @@
 
 #include "resources/packs/library_search.h"
 #include "net/peer_seat_one.h"
+#include "online/online_session.h"
 #include "records/cp1251.h"
 #include "table/dialogs/end_of_cycle_window.h"
 #include "table/dialogs/general_score_window.h"
@@ -138,6 +139,13 @@ bool MainWindow::StartUp() {
     if (check.startInRussian) settings_.languageIndex = kRussian;
     if (!net) clubWritable_ = check.writable;
     if (!check.writable) Inform(Cp1251Text(ClubAttributesMessage(path)));
+  }
+
+  // The service directory and a remembered account, answered while the
+  // intro runs.
+  if (!online_) {
+    online_ = new OnlineSession(programDir_, settings_, this);
+    online_->Start();
   }
 
   setWindowTitle(Utf8(TitleTable(0, ValidLanguage(settings_.languageIndex))));

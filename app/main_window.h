@@ -25,6 +25,8 @@
 
 namespace quarlo {
 
+class OnlineSession;
+
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
@@ -39,6 +41,8 @@ class MainWindow : public QWidget {
   const Settings& CurrentSettings() const { return settings_; }
   SoundBoard* Sounds() { return sounds_; }
   GifRecorder* Recorder() { return gif_; }
+  // The web services and the signed-in account; made by StartUp.
+  OnlineSession* Online() { return online_; }
   // Start-up: settings, club checks, intro. False when the program must end.
   bool StartUp();
   void LeaveIntro();
@@ -115,6 +119,7 @@ class MainWindow : public QWidget {
   bool clubWritable_ = true;
   bool closing_ = false;
   bool startedUp_ = false;
+  OnlineSession* online_ = nullptr;
 
   // Deck, backs and backgrounds out of the packs (table/pack_pictures.h).
   void ApplyPacks();

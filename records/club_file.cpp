@@ -152,11 +152,9 @@ namespace {
 // The layout and signature test shared by the start-up check and every reader.
 // `startFlag` receives position 1 of line 17 once the line count and lengths
 // are right, even when the signature then fails.
-Result<ClubLines> ParseClub(const std::filesystem::path& path, char& startFlag) {
+Result<ClubLines> ParseClubBytes(std::string_view bytes, char& startFlag) {
   startFlag = '\0';
-  const auto bytes = ReadFileBytes(path);
-  if (!bytes) return Result<ClubLines>::Fail("cannot read the file");
-  const auto lines = SplitLines(*bytes);
+  const auto lines = SplitLines(bytes);
   if (lines.size() != kClubLines)
     return Result<ClubLines>::Fail(std::to_string(lines.size()) + " lines, expected 17");
   for (int n = 1; n <= kClubLines; ++n) {
@@ -179,7 +177,21 @@ Result<ClubLines> ParseClub(const std::filesystem::path& path, char& startFlag) 
   return Result<ClubLines>::Ok(std::move(club));
 }
 
+Result<ClubLines> ParseClub(const std::filesystem::path& path, char& startFlag) {
+  startFlag = '\0';
+  const auto bytes = ReadFileBytes(path);
+  if (!bytes) return Result<ClubLines>::Fail("cannot read the file");
+  return ParseClubBytes(*bytes, startFlag);
+}
+
 }  // namespace
+
+Result<ClubLines> ParseClubLines(std::string_view bytes) {
+  char startFlag = '\0';
+  return ParseClubBytes(bytes, startFlag);
+}
+
+std::string ClubFileBytes(const ClubLines& lines) { return JoinLines({lines.begin(), lines.end()}); }
 
 Result<ClubLines> ReadClubLines(const std::filesystem::path& path) {
   char startFlag = '\0';
@@ -223,16 +235,19 @@ std::string ClubAttributesMessage(const std::filesystem::path& path) {
   return std::string(kTheFileQuote) + path.string() + std::string(kHasIncorrectAttributes);
 }
 
+ClubContents ClubContentsOf(const ClubLines& lines) {
+  ClubContents contents;
+  for (int i = 0; i < kClubSlots; ++i)
+    contents.members[static_cast<std::size_t>(i)] = ParseMemberLine(lines[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < kTopTenSize; ++i)
+    contents.topTen[static_cast<std::size_t>(i)] = ParseTopTenLine(lines[static_cast<std::size_t>(kClubSlots + i)]);
+  return contents;
+}
+
 Result<ClubContents> ReadClub(const std::filesystem::path& path) {
   auto lines = ReadClubLines(path);
   if (!lines) return Result<ClubContents>::Fail(lines.error());
-  ClubContents contents;
-  for (int i = 0; i < kClubSlots; ++i)
-    contents.members[static_cast<std::size_t>(i)] = ParseMemberLine((*lines)[static_cast<std::size_t>(i)]);
-  for (int i = 0; i < kTopTenSize; ++i)
-    contents.topTen[static_cast<std::size_t>(i)] =
-        ParseTopTenLine((*lines)[static_cast<std::size_t>(kClubSlots + i)]);
-  return Result<ClubContents>::Ok(std::move(contents));
+  return Result<ClubContents>::Ok(ClubContentsOf(*lines));
 }
 
 }  // namespace quarlo

@@ -111,11 +111,17 @@ ClubLines EmptyClubLines();
 
 // Reads the 17 lines and checks their layout and checksum.
 Result<ClubLines> ReadClubLines(const std::filesystem::path& path);
+// The same check on a club file's bytes.
+Result<ClubLines> ParseClubLines(std::string_view bytes);
+// The bytes of a club file with these lines.
+std::string ClubFileBytes(const ClubLines& lines);
 
 struct ClubContents {
   std::array<std::optional<ClubMember>, kClubSlots> members;
   std::array<std::optional<TopTenEntry>, kTopTenSize> topTen;
 };
 Result<ClubContents> ReadClub(const std::filesystem::path& path);
+// The members and the top ten that checked lines hold.
+ClubContents ClubContentsOf(const ClubLines& lines);
 
 }  // namespace quarlo

@@ -74,20 +74,24 @@ double NewRating(int gamesBefore, double ratingBefore, int score) {
   return std::clamp(rounded, -kRatingLimit, kRatingLimit);
 }
 
+ClubPlayer MemberPlayer(int seat, const ClubMember& member) {
+  ClubPlayer p;
+  p.seat = seat;
+  p.name = member.name;
+  p.password = member.password;
+  p.gamesPlayed = member.games;
+  p.initialScore = member.score;
+  p.initialRating = member.rating;
+  return p;
+}
+
 Result<ClubPlayer> LoadMember(const std::filesystem::path& clubFile, int seat) {
   if (seat < 1 || seat > kClubSlots) return Result<ClubPlayer>::Fail("seat " + std::to_string(seat) + " is not a club slot");
   auto lines = ReadClubLines(clubFile);
   if (!lines) return Result<ClubPlayer>::Fail(IncorrectFile(clubFile) + " (" + lines.error() + ")");
   const auto member = ParseMemberLine(Line(*lines, seat));
   if (!member) return Result<ClubPlayer>::Fail("slot " + std::to_string(seat) + " holds no member");
-  ClubPlayer p;
-  p.seat = seat;
-  p.name = member->name;
-  p.password = member->password;
-  p.gamesPlayed = member->games;
-  p.initialScore = member->score;
-  p.initialRating = member->rating;
-  return Result<ClubPlayer>::Ok(std::move(p));
+  return Result<ClubPlayer>::Ok(MemberPlayer(seat, *member));
 }
 
 ClubPlayer NewClubPlayer(std::string_view name, std::string_view password) {
@@ -136,7 +140,7 @@ Result<int> RenameMember(const std::filesystem::path& clubFile, const ClubPlayer
                           player.initialScore, std::string(password)};
   const int slot = InsertMemberByRating(*lines, member);
   SignClubLines(*lines);
-  if (writable && !WriteFileAtomically(clubFile, JoinLines({lines->begin(), lines->end()})))
+  if (writable && !WriteFileAtomically(clubFile, ClubFileBytes(*lines)))
     return Result<int>::Fail(std::string(kErrorOfDiskWriting));
   return Result<int>::Ok(slot);
 }
@@ -152,7 +156,7 @@ Result<GameRecordOutcome> RecordGameResult(const std::filesystem::path& clubFile
   // Every step of the update lands in one replacement of the file, so a crash
   // can never leave the member removed but not yet re-inserted.
   if (writable) {
-    if (!WriteFileAtomically(clubFile, JoinLines({updated.begin(), updated.end()})))
+    if (!WriteFileAtomically(clubFile, ClubFileBytes(updated)))
       return Result<GameRecordOutcome>::Fail(std::string(kErrorOfDiskWriting));
     outcome.stored = true;
   }
@@ -165,7 +169,7 @@ Status DropCurrentMember(const std::filesystem::path& clubFile, int seat, bool w
   if (!lines) return Status::Fail(IncorrectFile(clubFile) + " (" + lines.error() + ")");
   RemoveSlot(*lines, seat);
   SignClubLines(*lines);
-  if (!WriteFileAtomically(clubFile, JoinLines({lines->begin(), lines->end()})))
+  if (!WriteFileAtomically(clubFile, ClubFileBytes(*lines)))
     return Status::Fail(std::string(kErrorOfDiskWriting));
   return Status::Ok();
 }

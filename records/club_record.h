@@ -26,6 +26,8 @@ struct ClubPlayer {
   int GameNumber() const { return gamesPlayed + 1; }
 };
 
+// The member of slot `seat` as the player of a game.
+ClubPlayer MemberPlayer(int seat, const ClubMember& member);
 // Seat 1..5: the member in that line of the club file in use.
 Result<ClubPlayer> LoadMember(const std::filesystem::path& clubFile, int seat);
 // Seat 6: a player not yet in the club.

@@ -59,37 +59,13 @@ std::string ModificationDate(const std::filesystem::path& path, std::string_view
   return FormatTm(local, dateFormat);
 }
 
-struct ParsedFile {
-  std::vector<std::string> entries;
-  std::string endLine;
-};
+using EntryLines = std::vector<std::string>;
 
-// The lines of a history file up to its end line, or the reason it is not valid.
-Result<ParsedFile> ParseHistory(const std::filesystem::path& path) {
+// The entry lines of a history file up to its end line, or the reason it is not valid.
+Result<EntryLines> ParseHistory(const std::filesystem::path& path) {
   const auto bytes = ReadFileBytes(path);
-  if (!bytes) return Result<ParsedFile>::Fail("cannot open " + path.string());
-  const auto lines = SplitLines(*bytes);
-  ParsedFile parsed;
-  ByteSums sums;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    if (line.size() < kHistoryLineLength)
-      return Result<ParsedFile>::Fail("line " + std::to_string(i + 1) + " is " + std::to_string(line.size()) +
-                                      " characters, expected " + std::to_string(kHistoryLineLength));
-    sums += SumBytes(std::string_view(line).substr(0, kHistoryBodyLength));
-    if (line[0] != '$') {
-      parsed.entries.push_back(line);
-      continue;
-    }
-    parsed.endLine = line;
-    if (i + 1 >= lines.size() || lines[i + 1].size() < kTotalsLength)
-      return Result<ParsedFile>::Fail("the totals line is missing or short");
-    ByteSums stored;
-    if (!ParseSumsText(lines[i + 1], kTotalSumWidth, stored) || !(stored == sums))
-      return Result<ParsedFile>::Fail("the totals do not match the lines");
-    return Result<ParsedFile>::Ok(std::move(parsed));
-  }
-  return Result<ParsedFile>::Fail("no end line");
+  if (!bytes) return Result<EntryLines>::Fail("cannot open " + path.string());
+  return ParseHistoryLines(*bytes);
 }
 
 std::string TotalsLine(const std::vector<std::string>& lines) {
@@ -99,6 +75,48 @@ std::string TotalsLine(const std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+Result<std::vector<std::string>> ParseHistoryLines(std::string_view bytes) {
+  const auto lines = SplitLines(bytes);
+  EntryLines entries;
+  ByteSums sums;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.size() < kHistoryLineLength)
+      return Result<EntryLines>::Fail("line " + std::to_string(i + 1) + " is " + std::to_string(line.size()) +
+                                      " characters, expected " + std::to_string(kHistoryLineLength));
+    sums += SumBytes(std::string_view(line).substr(0, kHistoryBodyLength));
+    if (line[0] != '$') {
+      entries.push_back(line);
+      continue;
+    }
+    if (i + 1 >= lines.size() || lines[i + 1].size() < kTotalsLength)
+      return Result<EntryLines>::Fail("the totals line is missing or short");
+    ByteSums stored;
+    if (!ParseSumsText(lines[i + 1], kTotalSumWidth, stored) || !(stored == sums))
+      return Result<EntryLines>::Fail("the totals do not match the lines");
+    return Result<EntryLines>::Ok(std::move(entries));
+  }
+  return Result<EntryLines>::Fail("no end line");
+}
+
+std::string HistoryFileBytes(std::vector<std::string> entryLines) {
+  entryLines.push_back(HistoryEndLine());
+  entryLines.push_back(TotalsLine(entryLines));
+  return JoinLines(entryLines);
+}
+
+HistoryRow HistoryRowOf(std::string_view l) {
+  HistoryRow r;
+  r.time = l.substr(0, 5);
+  r.date = l.substr(5, 10);
+  r.player = l.substr(15, 51);
+  r.games = l.substr(66, 3);
+  r.result = l.substr(69, 10);
+  r.rating = l.substr(79, 10);
+  r.kind = l[89];
+  return r;
+}
 
 HistoryStamp MakeHistoryStamp(const std::tm& when, std::string_view dateFormat) {
   return {FormatTm(when, "%H:%M"), FormatTm(when, dateFormat)};
@@ -162,7 +180,7 @@ HistoryCheck CheckHistoryFile(const std::filesystem::path& programDir, int numbe
     return check;
   }
   check.valid = true;
-  check.entries = static_cast<int>(parsed->entries.size());
+  check.entries = static_cast<int>(parsed->size());
   check.modified = ModificationDate(path, dateFormat);
   return check;
 }
@@ -201,17 +219,15 @@ Result<int> AppendHistoryEntries(const std::filesystem::path& programDir, const 
       if (k > kMaxHistoryFiles) return fail();
       auto parsed = ParseHistory(HistoryFilePath(programDir, k));
       if (!parsed) break;
-      if (parsed->entries.size() < static_cast<std::size_t>(kHistoryEntriesPerFile)) {
+      if (parsed->size() < static_cast<std::size_t>(kHistoryEntriesPerFile)) {
         // Only the validated entries are kept, whatever follows the totals line.
-        lines = std::move(parsed->entries);
+        lines = std::move(*parsed);
         break;
       }
     }
     while (next < entries.size() && lines.size() < static_cast<std::size_t>(kHistoryEntriesPerFile))
       lines.push_back(SignHistoryBody(HistoryEntryBody(entries[next++], stamp)));
-    lines.push_back(HistoryEndLine());
-    lines.push_back(TotalsLine(lines));
-    if (!WriteFileAtomically(HistoryFilePath(programDir, k), JoinLines(lines))) return fail();
+    if (!WriteFileAtomically(HistoryFilePath(programDir, k), HistoryFileBytes(std::move(lines)))) return fail();
     written = k;
   }
   return Result<int>::Ok(written);
@@ -221,18 +237,8 @@ Result<std::vector<HistoryRow>> ReadHistoryEntries(const std::filesystem::path& 
   auto parsed = ParseHistory(HistoryFilePath(programDir, number));
   if (!parsed) return Result<std::vector<HistoryRow>>::Fail(parsed.error());
   std::vector<HistoryRow> rows;
-  rows.reserve(parsed->entries.size());
-  for (const auto& l : parsed->entries) {
-    HistoryRow r;
-    r.time = l.substr(0, 5);
-    r.date = l.substr(5, 10);
-    r.player = l.substr(15, 51);
-    r.games = l.substr(66, 3);
-    r.result = l.substr(69, 10);
-    r.rating = l.substr(79, 10);
-    r.kind = l[89];
-    rows.push_back(std::move(r));
-  }
+  rows.reserve(parsed->size());
+  for (const auto& l : *parsed) rows.push_back(HistoryRowOf(l));
   return Result<std::vector<HistoryRow>>::Ok(std::move(rows));
 }
 

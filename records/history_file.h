@@ -101,4 +101,12 @@ struct HistoryRow {
 // The entries of a valid file; the reason when the file is not valid.
 Result<std::vector<HistoryRow>> ReadHistoryEntries(const std::filesystem::path& programDir, int number);
 
+// The validation above on a file's bytes: its entry lines as they stand, or
+// the reason they do not form a valid file.
+Result<std::vector<std::string>> ParseHistoryLines(std::string_view bytes);
+// A whole file: the entry lines, the end line and the totals line.
+std::string HistoryFileBytes(std::vector<std::string> entryLines);
+// The fields of one validated entry line.
+HistoryRow HistoryRowOf(std::string_view entryLine);
+
 }  // namespace quarlo

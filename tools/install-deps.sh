@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(
   cmake g++ make ccache pkg-config
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-multimedia-dev libqt6svg6-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   libcpp-httplib-dev libsqlite3-dev libsodium-dev libjpeg-dev libgif-dev
   xvfb xauth fonts-comic-neue fonts-dejavu-core fonts-wqy-microhei
   icoutils binutils-mingw-w64-x86-64 espeak-ng

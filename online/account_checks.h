@@ -1,0 +1,21 @@
+// The checks of the account fields, as the account window's lamps show them
+// and as quarlo-online applies them before it sends anything.
+//
+// Allowed: Latin letters, digits, "!(),-.@_" and the Windows-1251 Cyrillic
+// letters. Cyrillic only passes in a city; an e-mail needs an "@" that is
+// neither its first nor its last character.
+#pragma once
+
+#include <string_view>
+
+namespace quarlo {
+
+enum class FieldCheck { Invalid, ValidCyrillic, Valid };
+enum class AccountField { Nick, City, Password, EMail };
+
+// Texts are Windows-1251 bytes.
+FieldCheck CheckAccountField(AccountField field, std::string_view text);
+// Valid for sending: Valid, or ValidCyrillic for a city.
+bool AccountFieldAccepted(AccountField field, std::string_view text);
+
+}  // namespace quarlo

@@ -1,0 +1,61 @@
+// The program's online side for one run: where the services are, the web
+// transport every request goes through, and the signed-in account.
+//
+// Start() resolves the service addresses from the directory and then signs a
+// remembered account in, both without waiting: the window keeps running and
+// hears of the outcome through the signals.
+#pragma once
+
+#include <QObject>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "online/deployment.h"
+#include "online/service_directory.h"
+#include "online/service_requests.h"
+#include "online/web_request.h"
+#include "records/settings.h"
+
+namespace quarlo {
+
+enum class AccountState { NoAccount = 1, SignedIn = 2, PlayingRated = 3 };
+
+class OnlineSession : public QObject {
+  Q_OBJECT
+ public:
+  // `transport` may be given by tests; otherwise the session makes the Qt
+  // one. The deployment file is read from `programDir`, the remembered
+  // account from its parent.
+  OnlineSession(const std::filesystem::path& programDir, const Settings& settings, QObject* parent = nullptr,
+                std::unique_ptr<WebTransport> transport = nullptr);
+  ~OnlineSession() override;
+
+  void Start();
+
+  WebTransport& Transport() { return *transport_; }
+  const Deployment& Addresses() const { return deployment_; }
+  const ServiceAddresses& Services() const { return services_; }
+  bool ServicesResolved() const { return resolved_; }
+  AccountState State() const { return state_; }
+  const std::optional<AccountUser>& User() const { return user_; }
+  std::filesystem::path SharedFolder() const { return programDir_.parent_path(); }
+
+ signals:
+  void servicesResolved();
+  void accountChanged();
+
+ private:
+  void SignInRemembered();
+
+  std::filesystem::path programDir_;
+  Deployment deployment_;
+  ServiceAddresses services_;
+  bool resolved_ = false;
+  AccountState state_ = AccountState::NoAccount;
+  std::optional<AccountUser> user_;
+  std::unique_ptr<WebTransport> transport_;
+};
+
+}  // namespace quarlo
