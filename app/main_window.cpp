@@ -25,6 +25,7 @@
 #include "records/settings_file.h"
 #include "resources/words.h"
 #include "table/cursors.h"
+#include "table/library_download.h"
 #include "table/paint_helpers.h"
 
 namespace quarlo {
@@ -61,7 +62,12 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     Notice(title, W(WordId::NoConnect));
   };
   connect(menu_, &MenuScreen::TopTenClicked, this, [this, unavailable] { unavailable(W(WordId::TopTen)); });
-  connect(menu_, &MenuScreen::OptionsClicked, this, [this, unavailable] { unavailable(W(WordId::Options)); });
+  connect(menu_, &MenuScreen::OptionsClicked, this, &MainWindow::ShowOptions);
+  optionsEnvironment = [this] {
+    OptionsEnvironment env = MachineOptionsEnvironment(programDir_, QString::fromLatin1(kDefaultDownloadHost));
+    if (const QScreen* s = screen()) env.screen = s->availableGeometry().size();
+    return env;
+  };
   connect(menu_, &MenuScreen::IconClicked, this, [unavailable](const QString&, const QString& title) { unavailable(title); });
 
   connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
@@ -112,18 +118,22 @@ bool MainWindow::StartUp() {
     if (!check.writable) Inform(Cp1251Text(ClubAttributesMessage(path)));
   }
 
-  setWindowTitle(Utf8(TitleTable(0, ValidLanguage(settings_.languageIndex))));
-  quit_->setText(W(WordId::ExitToMenu));
-  genCount_->setText(W(WordId::GeneralScore));
-  changeName_->setText(W(WordId::ChangeName));
-  for (QAction* a : popup_->actions())
-    if (a->objectName() == "Help") a->setText(W(WordId::Help));
+  LabelWindow();
   intro_->Start(settings_.languageIndex);
   intro_->setFocus();
   screen_ = Screen::Intro;
   timer1_.start();
   startedUp_ = true;
   return true;
+}
+
+void MainWindow::LabelWindow() {
+  setWindowTitle(Utf8(TitleTable(0, ValidLanguage(settings_.languageIndex))));
+  quit_->setText(W(WordId::ExitToMenu));
+  genCount_->setText(W(WordId::GeneralScore));
+  changeName_->setText(W(WordId::ChangeName));
+  for (QAction* a : popup_->actions())
+    if (a->objectName() == "Help") a->setText(W(WordId::Help));
 }
 
 void MainWindow::resizeEvent(QResizeEvent*) {
@@ -226,6 +236,45 @@ void MainWindow::ShowMainMenu() {
   menu_->NewPlayerButton()->setFocus();  // the keyboard starts on "New Player"
   screen_ = Screen::Menu;
   if (!timer1_.isActive()) timer1_.start();
+}
+
+void MainWindow::RedrawScreen() {
+  const TableLook look = Look();
+  if (screen_ == Screen::Menu) {
+    menu_->SetBackground(packs_.menuBackground);
+    menu_->Show(settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight), ClubFile());
+  } else if (screen_ == Screen::Table) {
+    table_->SetLook(look);
+  }
+}
+
+void MainWindow::ShowOptions() {
+  PlayCue("WOpenFo");
+  OptionsDialog dialog(settings_, optionsEnvironment(), this);
+  connect(&dialog, &OptionsDialog::LanguageChanged, this, [this] {
+    LabelWindow();
+    RedrawScreen();
+  });
+  connect(&dialog, &OptionsDialog::WindowSizeChanged, this, [this] {
+    ApplyWindowSize();
+    RedrawScreen();
+  });
+  connect(&dialog, &OptionsDialog::PacksChanged, this, [this] {
+    ApplyPacks();
+    RedrawScreen();
+  });
+  for (auto redraw : {&OptionsDialog::FontsChanged, &OptionsDialog::ButtonsLookChanged,
+                      &OptionsDialog::MultiplayerChanged})
+    connect(&dialog, redraw, this, &MainWindow::RedrawScreen);
+  connect(&dialog, &OptionsDialog::GifAnimationChanged, this, &MainWindow::RedrawScreen);
+  connect(&dialog, &OptionsDialog::CursorsChanged, this,
+          [this] { setCursor(DesignCursor(CursorKind::Arrow, settings_.ownCursorOn)); });
+  connect(&dialog, &OptionsDialog::SoundChanged, this, &MainWindow::SoundSwitched);
+  connect(&dialog, &OptionsDialog::MusicChanged, this, &MainWindow::MusicSwitched);
+  connect(&dialog, &OptionsDialog::CueRequested, this, &MainWindow::PlayCue);
+  connect(&dialog, &OptionsDialog::PassportRequested, this,
+          [this] { Notice(W(WordId::Passport), W(WordId::NoConnect)); });
+  dialog.exec();
 }
 
 void MainWindow::PlayCue(const QString&) {

@@ -15,6 +15,7 @@
 #include "records/settings.h"
 #include "resources/words.h"
 #include "table/dialogs/history_view.h"
+#include "table/dialogs/options_dialog.h"
 #include "table/dialogs/welcome_checks.h"
 #include "table/game_table.h"
 #include "table/intro_screen.h"
@@ -49,6 +50,17 @@ class MainWindow : public QWidget {
   // A finished game the player left: history entry, club record, rating,
   // and the end-of-cycle window after every twentieth game.
   void RecordFinishedGame(const FinishedGame& game);
+
+  // The options window over the main menu; tests drive it through the
+  // environment they give.
+  void ShowOptions();
+  std::function<OptionsEnvironment()> optionsEnvironment;
+
+ signals:
+  // The sound and music switches of the options window, as they change;
+  // the sound layer follows them.
+  void SoundSwitched(bool on);
+  void MusicSwitched(bool on);
 
  protected:
   void resizeEvent(QResizeEvent*) override;
@@ -97,6 +109,10 @@ class MainWindow : public QWidget {
 
   // Deck, backs and backgrounds out of the packs (table/pack_pictures.h).
   void ApplyPacks();
+  // Texts of the window and its popup in the interface language.
+  void LabelWindow();
+  // The menu or table drawn again after an option changed.
+  void RedrawScreen();
   LoadedPacks packs_;
   int currentBack_ = 1;
 };

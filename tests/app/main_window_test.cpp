@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <filesystem>
 
@@ -331,6 +333,35 @@ TEST_F(MainWindowGame, LeavingAGameDropsTheMemberAndClosingOnTheMenuAsksNothing)
   EXPECT_EQ(asked, 0);
   // The settings were written at close.
   EXPECT_TRUE(fs::exists(dir / "Quarlo2.ini"));
+}
+
+// The options window changes the running program at once: the language
+// re-labels the main window, the switches reach the sound layer's hook.
+TEST_F(MainWindowGame, OptionsApplyWhileTheWindowIsOpen) {
+  QTest::keyClick(window->Intro(), Qt::Key_Space);
+  ASSERT_EQ(window->CurrentScreen(), MainWindow::Screen::Menu);
+  QSignalSpy sound(window.get(), &MainWindow::SoundSwitched);
+  QSignalSpy music(window.get(), &MainWindow::MusicSwitched);
+  bool seen = false;
+  QTimer::singleShot(0, window.get(), [&] {
+    auto* dialog = window->findChild<OptionsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    seen = true;
+    dialog->Languages()->setCurrentIndex(kGerman);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8(std::string(TitleTable(0, kGerman)).c_str()));
+    dialog->SoundBox()->click();
+    dialog->MusicBox()->click();
+    dialog->OkButton()->click();
+  });
+  window->ShowOptions();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(window->CurrentSettings().languageIndex, kGerman);
+  EXPECT_FALSE(window->CurrentSettings().soundOn);
+  ASSERT_EQ(sound.count(), 1);
+  EXPECT_FALSE(sound.first().first().toBool());
+  ASSERT_EQ(music.count(), 1);
+  EXPECT_EQ(window->CurrentScreen(), MainWindow::Screen::Menu);
 }
 
 }  // namespace
