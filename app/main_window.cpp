@@ -15,7 +15,9 @@
 #include "resources/packs/library_search.h"
 #include "net/peer_seat_one.h"
 #include "records/cp1251.h"
+#include "table/dialogs/about_window.h"
 #include "table/dialogs/end_of_cycle_window.h"
+#include "table/dialogs/speed_window.h"
 #include "table/dialogs/general_score_window.h"
 #include "table/dialogs/history_window.h"
 #include "table/dialogs/notice_window.h"
@@ -46,7 +48,9 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   genCount_ = popup_->addAction(QString(), this, &MainWindow::ShowGeneralScore);
   changeName_ = popup_->addAction(QString(), this, &MainWindow::RenamePlayer);
   popup_->addSeparator();
+  popup_->addAction(QString(), this, &MainWindow::ShowSpeed)->setObjectName("Speed");
   popup_->addAction(QString(), this, &MainWindow::ShowHelp)->setObjectName("Help");
+  popup_->addAction(QString(), this, &MainWindow::ShowAbout)->setObjectName("About");
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
 
   connect(intro_, &IntroScreen::Left, this, &MainWindow::LeaveIntro);
@@ -132,8 +136,24 @@ void MainWindow::LabelWindow() {
   quit_->setText(W(WordId::ExitToMenu));
   genCount_->setText(W(WordId::GeneralScore));
   changeName_->setText(W(WordId::ChangeName));
-  for (QAction* a : popup_->actions())
+  for (QAction* a : popup_->actions()) {
     if (a->objectName() == "Help") a->setText(W(WordId::Help));
+    if (a->objectName() == "Speed") a->setText(W(WordId::Speed));
+    if (a->objectName() == "About") a->setText(W(WordId::About));
+  }
+}
+
+void MainWindow::ShowSpeed() {
+  PlayCue("WOpenFo");
+  SpeedWindow window(settings_, DressWindow(programDir_, settings_, kSpeedDress), this);
+  window.exec();
+  table_->GamePacing().cardSpeed = settings_.cardSpeed;
+}
+
+void MainWindow::ShowAbout() {
+  PlayCue("WOpenFo");
+  AboutWindow window(settings_, this);
+  window.exec();
 }
 
 void MainWindow::resizeEvent(QResizeEvent*) {
@@ -271,6 +291,7 @@ void MainWindow::ShowOptions() {
           [this] { setCursor(DesignCursor(CursorKind::Arrow, settings_.ownCursorOn)); });
   connect(&dialog, &OptionsDialog::SoundChanged, this, &MainWindow::SoundSwitched);
   connect(&dialog, &OptionsDialog::MusicChanged, this, &MainWindow::MusicSwitched);
+  connect(&dialog, &OptionsDialog::SpeedChanged, this, [this] { table_->GamePacing().cardSpeed = settings_.cardSpeed; });
   connect(&dialog, &OptionsDialog::CueRequested, this, &MainWindow::PlayCue);
   connect(&dialog, &OptionsDialog::PassportRequested, this,
           [this] { Notice(W(WordId::Passport), W(WordId::NoConnect)); });

@@ -82,6 +82,8 @@ class MainWindow : public QWidget {
   void PlayCue(const QString& name);
   std::optional<WelcomeResult> DefaultWelcome(const WelcomeInput& input);
   void ShowHelp();
+  void ShowSpeed();
+  void ShowAbout();
   void OpenTrumpDialog(Suit turned);
   void ShowHistory();
   void ShowGeneralScore();

@@ -17,6 +17,7 @@
 #include "records/record_io.h"
 #include "records/club_record.h"
 #include "table/dialogs/end_of_cycle_window.h"
+#include "table/dialogs/speed_window.h"
 #include "table/dialogs/trump_dialog.h"
 
 namespace quarlo {
@@ -362,6 +363,24 @@ TEST_F(MainWindowGame, OptionsApplyWhileTheWindowIsOpen) {
   EXPECT_FALSE(sound.first().first().toBool());
   ASSERT_EQ(music.count(), 1);
   EXPECT_EQ(window->CurrentScreen(), MainWindow::Screen::Menu);
+}
+
+TEST_F(MainWindowGame, PopupSpeedSetsTheFlightSpeed) {
+  QTest::keyClick(window->Intro(), Qt::Key_Space);
+  QAction* speed = nullptr;
+  for (QAction* a : window->findChildren<QAction*>())
+    if (a->objectName() == "Speed") speed = a;
+  ASSERT_NE(speed, nullptr);
+  EXPECT_EQ(speed->text(), QStringLiteral("Speed"));
+  QTimer::singleShot(0, window.get(), [&] {
+    auto* dialog = window->findChild<SpeedWindow*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Slider()->setValue(2);
+    dialog->OkButton()->click();
+  });
+  speed->trigger();
+  EXPECT_EQ(window->CurrentSettings().cardSpeed, 2);
+  EXPECT_EQ(Table().GamePacing().cardSpeed, 2);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "table/dialogs/about_window.h"
 #include "table/dialogs/notice_window.h"
 #include "resources/packs/library_search.h"
 #include "table/dialogs/speed_window.h"
@@ -355,6 +356,20 @@ TEST(SpeedWindow, TheSliderWritesEveryMove) {
   window.Slider()->setValue(1);
   EXPECT_EQ(settings.cardSpeed, 1);
   EXPECT_EQ(changed.count(), 2);
+}
+
+TEST(AboutWindow, NamesTheVersionAndEveryLibraryWithItsLicence) {
+  Settings settings;
+  settings.languageIndex = kRussian;
+  AboutWindow window(settings);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("О программе"));
+  EXPECT_FALSE(ProgramVersion().isEmpty());
+  const QString text = window.Text()->text();
+  EXPECT_TRUE(text.contains(ProgramVersion()));
+  for (const LibraryCredit& c : LibraryCredits()) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.name.data(), static_cast<int>(c.name.size())))) << c.name;
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.licence.data(), static_cast<int>(c.licence.size())))) << c.name;
+  }
 }
 
 }  // namespace
