@@ -529,7 +529,7 @@ void OptionsDialog::Dress() {
   const LanguageIndex lang = ValidLanguage(settings_.languageIndex);
   header_ = new DressHeader(dress_, QStringLiteral("GCap300"), WordText(WordId::Options, lang).toUpper(),
                             DesignFont(settings_.fontSerif, ScaledFontHeight(40, settings_.scaleSerif), true), this);
-  header_->setGeometry(0, 0, kWidth - 60, headerHeight);
+  header_->setGeometry(0, 0, kWidth, headerHeight);
   header_->lower();
   header_->show();
 
