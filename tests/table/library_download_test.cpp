@@ -73,24 +73,21 @@ TEST_F(LibraryDownloadTest, FailuresLeaveNoFile) {
 
 TEST_F(LibraryDownloadTest, TheStationListIsTextButMustArriveWhole) {
   const QByteArray list = "Station one\r\nhttp://127.0.0.1/one\r\n";
-  for (const QByteArray& reply : {Http(200, list).left(Http(200, list).size() - 5), Http(200, "")}) {
-    CannedServer server(reply);
+  struct Case {
+    QByteArray reply;
+    bool ok;
+  };
+  for (const Case& c : {Case{Http(200, list).left(Http(200, list).size() - 5), false}, Case{Http(200, ""), false},
+                        Case{Http(200, list), true}}) {
+    CannedServer server(c.reply);
     QNetworkAccessManager network;
     LibraryDownload download(&network, root / "Quarlo");
     QSignalSpy finished(&download, &LibraryDownload::Finished);
     ASSERT_TRUE(download.Start(server.Host(), "QovRadio.rad"));
     ASSERT_TRUE(finished.wait(5000));
-    EXPECT_FALSE(finished.first().at(1).toBool());
-    EXPECT_FALSE(fs::exists(root / "QovRadio.rad"));
+    EXPECT_EQ(finished.first().at(1).toBool(), c.ok);
+    EXPECT_EQ(fs::exists(root / "QovRadio.rad"), c.ok);
   }
-  CannedServer server(Http(200, list));
-  QNetworkAccessManager network;
-  LibraryDownload download(&network, root / "Quarlo");
-  QSignalSpy finished(&download, &LibraryDownload::Finished);
-  ASSERT_TRUE(download.Start(server.Host(), "QovRadio.rad"));
-  ASSERT_TRUE(finished.wait(5000));
-  EXPECT_TRUE(finished.first().at(1).toBool());
-  EXPECT_TRUE(fs::exists(root / "QovRadio.rad"));
 }
 
 }  // namespace
