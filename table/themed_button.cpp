@@ -228,6 +228,27 @@ void ThemedButton::SetLabelStyle(bool on) {
   update();
 }
 
+int ThemedButton::CaptionRoom() const {
+  const int h = height();
+  // The caps' width: 8, 13 or 17 at the standard heights, scaled in between.
+  const int cap = h <= 30 ? Round(8.0 * h / 30) : h <= 45 ? Round(13.0 * h / 45) : Round(17.0 * h / 60);
+  int left = cap;
+  if (!glyph_.isNull()) left = (h <= 30 ? 15 : h <= 45 ? 18 : 20) + glyph_.width() + 8;
+  if (label_) left += h / 2;
+  return std::max(1, width() - left - cap);
+}
+
+QFont ThemedButton::CaptionFont() const {
+  QFont f = font();
+  int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+  const int room = CaptionRoom();
+  while (px > 6 && QFontMetrics(f).horizontalAdvance(text()) > room) {
+    --px;
+    f.setPixelSize(px);
+  }
+  return f;
+}
+
 void ThemedButton::enterEvent(QEnterEvent* e) {
   mouseIn_ = true;
   update();
@@ -287,7 +308,7 @@ void ThemedButton::paintEvent(QPaintEvent*) {
   if (lightFont_ && mouseIn_ && isEnabled()) colour = mouseColor_;
   if (!isEnabled() && grayDis_) colour = 0xC0C0C0;
   p.setPen(WinColor(colour));
-  p.setFont(font());
+  p.setFont(CaptionFont());
   QRect textRect(textLeft + shift, (newLook_ ? -1 : 0) + shift, w - textLeft, h);
   const int align = (label_ ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
   if (label_) textRect.adjust(h / 2, 0, 0, 0);

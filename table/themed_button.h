@@ -53,6 +53,11 @@ class ThemedButton : public QPushButton {
   // A label-style button: never takes focus or clicks, draws left-aligned.
   void SetLabelStyle(bool on);
 
+  // The caption's font: the button's own, or a smaller size of it when the
+  // text would otherwise run past the caps; CaptionRoom is the width it has.
+  QFont CaptionFont() const;
+  int CaptionRoom() const;
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void enterEvent(QEnterEvent*) override;

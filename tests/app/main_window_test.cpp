@@ -17,7 +17,11 @@
 #include "records/record_io.h"
 #include "records/club_record.h"
 #include "table/dialogs/end_of_cycle_window.h"
+#include "table/dialogs/options_dialog.h"
 #include "table/dialogs/speed_window.h"
+#include "table/layout.h"
+#include "table/menu_screen.h"
+#include "table/themed_button.h"
 #include "table/dialogs/trump_dialog.h"
 
 namespace quarlo {
@@ -381,6 +385,40 @@ TEST_F(MainWindowGame, PopupSpeedSetsTheFlightSpeed) {
   speed->trigger();
   EXPECT_EQ(window->CurrentSettings().cardSpeed, 2);
   EXPECT_EQ(Table().GamePacing().cardSpeed, 2);
+}
+
+// Every caption stays within its capsule, in every language and window size:
+// the menu's buttons and the options window's.
+TEST_F(MainWindowGame, CaptionsFitTheirButtonsInEveryLanguageAndSize) {
+  auto check = [](QWidget* root, const QString& where) {
+    for (ThemedButton* b : root->findChildren<ThemedButton*>()) {
+      if (b->text().isEmpty()) continue;
+      const QFont f = b->CaptionFont();
+      EXPECT_LE(QFontMetrics(f).horizontalAdvance(b->text()), b->CaptionRoom()) << where.toStdString() << " "
+                                                                                << b->text().toStdString();
+      // Shrunk, but still readable.
+      EXPECT_GE(f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize(), 8)
+          << where.toStdString() << " " << b->text().toStdString();
+    }
+  };
+  for (int language = 0; language < kLanguageCount; ++language) {
+    Settings settings;
+    settings.languageIndex = static_cast<LanguageIndex>(language);
+    for (int mode = 1; mode <= 5; ++mode) {
+      const Scale scale = ScaleForMode(mode, 1920, 1080);
+      QWidget frame;
+      frame.resize(scale.clientWidth, scale.clientHeight);
+      MenuScreen menu(&frame);
+      menu.setGeometry(frame.rect());
+      menu.Show(settings, scale, ClubFilePath(dir, false));
+      check(&menu, QString("menu %1 size %2").arg(language).arg(mode));
+    }
+    OptionsEnvironment env;
+    env.programDir = dir;
+    OptionsDialog options(settings, env);
+    check(&options, QString("options %1").arg(language));
+    options.accept();
+  }
 }
 
 }  // namespace
