@@ -18,7 +18,9 @@
 #include "net/peer_seat_one.h"
 #include "online/online_session.h"
 #include "records/cp1251.h"
+#include "table/dialogs/about_window.h"
 #include "table/dialogs/end_of_cycle_window.h"
+#include "table/dialogs/speed_window.h"
 #include "table/dialogs/general_score_window.h"
 #include "table/dialogs/history_window.h"
 #include "table/dialogs/notice_window.h"
@@ -31,6 +33,7 @@
 #include "table/decorations.h"
 #include "table/win_color.h"
 #include "table/design_font.h"
+#include "table/library_download.h"
 #include "table/paint_helpers.h"
 
 namespace quarlo {
@@ -55,7 +58,9 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   genCount_ = popup_->addAction(QString(), this, &MainWindow::ShowGeneralScore);
   changeName_ = popup_->addAction(QString(), this, &MainWindow::RenamePlayer);
   popup_->addSeparator();
+  popup_->addAction(QString(), this, &MainWindow::ShowSpeed)->setObjectName("Speed");
   popup_->addAction(QString(), this, &MainWindow::ShowHelp)->setObjectName("Help");
+  popup_->addAction(QString(), this, &MainWindow::ShowAbout)->setObjectName("About");
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
 
   connect(intro_, &IntroScreen::Left, this, &MainWindow::LeaveIntro);
@@ -71,7 +76,12 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     Notice(title, W(WordId::NoConnect));
   };
   connect(menu_, &MenuScreen::TopTenClicked, this, [this, unavailable] { unavailable(W(WordId::TopTen)); });
-  connect(menu_, &MenuScreen::OptionsClicked, this, [this, unavailable] { unavailable(W(WordId::Options)); });
+  connect(menu_, &MenuScreen::OptionsClicked, this, &MainWindow::ShowOptions);
+  optionsEnvironment = [this] {
+    OptionsEnvironment env = MachineOptionsEnvironment(programDir_, QString::fromLatin1(kDefaultDownloadHost));
+    if (const QScreen* s = screen()) env.screen = s->availableGeometry().size();
+    return env;
+  };
   connect(menu_, &MenuScreen::IconClicked, this, [unavailable](const QString&, const QString& title) { unavailable(title); });
 
   connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
@@ -88,6 +98,14 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(table_, &GameTable::CueRequested, this, [this](const QString& name, bool) { PlayCue(name); });
   connect(table_, &GameTable::SayCardRequested, this,
           [this](CardCode card) { sounds_->SayCard(card, ValidLanguage(settings_.languageIndex)); });
+  // The options switch sound and music at once: cues and the table's waits
+  // follow the sound switch, the song plays or stops with the music switch.
+  connect(this, &MainWindow::SoundSwitched, this, [this](bool on) {
+    sounds_->SetSoundOn(on);
+    table_->GamePacing().soundOn = on;
+  });
+  connect(this, &MainWindow::MusicSwitched, this,
+          [this](bool on) { sounds_->PlaySong(on && screen_ != Screen::Table); });
 
   welcome = [this](const WelcomeInput& input) { return DefaultWelcome(input); };
   lanWelcome = [this](const WelcomeInput& input) { return lan_->Connect(input); };
@@ -148,12 +166,7 @@ bool MainWindow::StartUp() {
     online_->Start();
   }
 
-  setWindowTitle(Utf8(TitleTable(0, ValidLanguage(settings_.languageIndex))));
-  quit_->setText(W(WordId::ExitToMenu));
-  genCount_->setText(W(WordId::GeneralScore));
-  changeName_->setText(W(WordId::ChangeName));
-  for (QAction* a : popup_->actions())
-    if (a->objectName() == "Help") a->setText(W(WordId::Help));
+  LabelWindow();
   intro_->Start(settings_.languageIndex);
   intro_->setFocus();
   screen_ = Screen::Intro;
@@ -164,6 +177,31 @@ bool MainWindow::StartUp() {
   if (settings_.musicOn) sounds_->PlaySong(true);
   songTimer_.start();
   return true;
+}
+
+void MainWindow::LabelWindow() {
+  setWindowTitle(Utf8(TitleTable(0, ValidLanguage(settings_.languageIndex))));
+  quit_->setText(W(WordId::ExitToMenu));
+  genCount_->setText(W(WordId::GeneralScore));
+  changeName_->setText(W(WordId::ChangeName));
+  for (QAction* a : popup_->actions()) {
+    if (a->objectName() == "Help") a->setText(W(WordId::Help));
+    if (a->objectName() == "Speed") a->setText(W(WordId::Speed));
+    if (a->objectName() == "About") a->setText(W(WordId::About));
+  }
+}
+
+void MainWindow::ShowSpeed() {
+  PlayCue("WOpenFo");
+  SpeedWindow window(settings_, DressWindow(programDir_, settings_, kSpeedDress), this);
+  window.exec();
+  table_->GamePacing().cardSpeed = settings_.cardSpeed;
+}
+
+void MainWindow::ShowAbout() {
+  PlayCue("WOpenFo");
+  AboutWindow window(settings_, this);
+  window.exec();
 }
 
 void MainWindow::resizeEvent(QResizeEvent*) {
@@ -328,6 +366,46 @@ void MainWindow::PlayCue(const QString& name) { sounds_->PlayCue(name); }
 void MainWindow::SongTick() {
   // The song repeats for as long as the intro or the menu is up.
   if (settings_.musicOn && screen_ != Screen::Table && !sounds_->SongPlaying()) sounds_->PlaySong(true);
+}
+
+void MainWindow::RedrawScreen() {
+  const TableLook look = Look();
+  if (screen_ == Screen::Menu) {
+    menu_->SetBackground(packs_.menuBackground);
+    menu_->Show(settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight), ClubFile());
+  } else if (screen_ == Screen::Table) {
+    table_->SetLook(look);
+  }
+}
+
+void MainWindow::ShowOptions() {
+  PlayCue("WOpenFo");
+  OptionsDialog dialog(settings_, optionsEnvironment(), this);
+  connect(&dialog, &OptionsDialog::LanguageChanged, this, [this] {
+    LabelWindow();
+    RedrawScreen();
+  });
+  connect(&dialog, &OptionsDialog::WindowSizeChanged, this, [this] {
+    ApplyWindowSize();
+    RedrawScreen();
+  });
+  connect(&dialog, &OptionsDialog::PacksChanged, this, [this] {
+    ApplyPacks();
+    RedrawScreen();
+  });
+  for (auto redraw : {&OptionsDialog::FontsChanged, &OptionsDialog::ButtonsLookChanged,
+                      &OptionsDialog::MultiplayerChanged})
+    connect(&dialog, redraw, this, &MainWindow::RedrawScreen);
+  connect(&dialog, &OptionsDialog::GifAnimationChanged, this, &MainWindow::RedrawScreen);
+  connect(&dialog, &OptionsDialog::CursorsChanged, this,
+          [this] { setCursor(DesignCursor(CursorKind::Arrow, settings_.ownCursorOn)); });
+  connect(&dialog, &OptionsDialog::SoundChanged, this, &MainWindow::SoundSwitched);
+  connect(&dialog, &OptionsDialog::MusicChanged, this, &MainWindow::MusicSwitched);
+  connect(&dialog, &OptionsDialog::SpeedChanged, this, [this] { table_->GamePacing().cardSpeed = settings_.cardSpeed; });
+  connect(&dialog, &OptionsDialog::CueRequested, this, &MainWindow::PlayCue);
+  connect(&dialog, &OptionsDialog::PassportRequested, this,
+          [this] { Notice(W(WordId::Passport), W(WordId::NoConnect)); });
+  dialog.exec();
 }
 
 bool MainWindow::Ask(const QString& text) { return confirm(text); }

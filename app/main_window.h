@@ -15,6 +15,7 @@
 #include "records/settings.h"
 #include "resources/words.h"
 #include "table/dialogs/history_view.h"
+#include "table/dialogs/options_dialog.h"
 #include "table/dialogs/welcome_checks.h"
 #include "table/game_table.h"
 #include "table/banner.h"
@@ -59,6 +60,17 @@ class MainWindow : public QWidget {
   // and the end-of-cycle window after every twentieth game.
   void RecordFinishedGame(const FinishedGame& game);
 
+  // The options window over the main menu; tests drive it through the
+  // environment they give.
+  void ShowOptions();
+  std::function<OptionsEnvironment()> optionsEnvironment;
+
+ signals:
+  // The sound and music switches of the options window, as they change;
+  // the sound layer follows them.
+  void SoundSwitched(bool on);
+  void MusicSwitched(bool on);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent*) override;
@@ -82,6 +94,8 @@ class MainWindow : public QWidget {
   void SongTick();
   std::optional<WelcomeResult> DefaultWelcome(const WelcomeInput& input);
   void ShowHelp();
+  void ShowSpeed();
+  void ShowAbout();
   void OpenTrumpDialog(Suit turned);
   void ShowHistory();
   void ShowGeneralScore();
@@ -123,6 +137,10 @@ class MainWindow : public QWidget {
 
   // Deck, backs and backgrounds out of the packs (table/pack_pictures.h).
   void ApplyPacks();
+  // Texts of the window and its popup in the interface language.
+  void LabelWindow();
+  // The menu or table drawn again after an option changed.
+  void RedrawScreen();
   LoadedPacks packs_;
   int currentBack_ = 1;
 };

@@ -41,9 +41,20 @@ void LibraryDownload::Done() {
     return;
   }
   const QByteArray body = reply->readAll();
-  if (auto parsed = packs::ResourceFile::Parse(std::vector<std::uint8_t>(body.begin(), body.end())); !parsed) {
-    emit Finished(file, false, QString::fromStdString("not a resource library: " + parsed.error()));
+  // A transfer cut short without an error from the connection still shows
+  // in its announced length.
+  if (const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+      body.isEmpty() || (length.isValid() && length.toLongLong() != body.size())) {
+    emit Finished(file, false, QStringLiteral("incomplete transfer"));
     return;
+  }
+  // The radio station list is plain text; everything else is a library.
+  const bool library = QString::fromStdString(file_).endsWith(QLatin1String(".dll"), Qt::CaseInsensitive);
+  if (library) {
+    if (auto parsed = packs::ResourceFile::Parse(std::vector<std::uint8_t>(body.begin(), body.end())); !parsed) {
+      emit Finished(file, false, QString::fromStdString("not a resource library: " + parsed.error()));
+      return;
+    }
   }
   QSaveFile out(QString::fromStdString(DownloadTarget(programDir_, file_).lexically_normal().string()));
   if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit()) {

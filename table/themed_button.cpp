@@ -99,11 +99,86 @@ std::vector<std::uint32_t> CapsuleRows(int height) {
   }
   const int n = std::max(height - 1, 1);
   std::vector<std::uint32_t> out(static_cast<std::size_t>(n));
+  if (n == rows) {
+    std::copy(table, table + rows, out.begin());
+    return out;
+  }
+  // The table as a two-pixel-wide column, resampled to the free height.
+  QImage column(2, rows, QImage::Format_RGB32);
+  for (int i = 0; i < rows; ++i)
+    for (int x = 0; x < 2; ++x) column.setPixel(x, i, WinColor(table[i]).rgb());
+  const QImage scaled = n >= 2 ? ResampleBilinear(column, 2, n) : column;
   for (int i = 0; i < n; ++i) {
-    const int src = n == rows ? i : std::min(rows - 1, static_cast<int>(std::lround(i * (rows - 1.0) / std::max(n - 1, 1))));
-    out[static_cast<std::size_t>(i)] = table[src];
+    const QRgb c = scaled.pixel(0, std::min(i, scaled.height() - 1));
+    out[static_cast<std::size_t>(i)] = Bgr(qRed(c), qGreen(c), qBlue(c));
   }
   return out;
+}
+
+QImage ResampleBilinear(const QImage& picture, int width, int height) {
+  if (picture.width() < 2 || picture.height() < 2 || width < 2 || height < 2) return picture;
+  const QImage::Format format = picture.format();
+  const bool alpha = format == QImage::Format_ARGB32 || format == QImage::Format_RGBA8888;
+  if (!alpha && format != QImage::Format_RGB32 && format != QImage::Format_RGB888) return {};
+  const QImage source = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  QImage target(width, height, source.format());
+  const double sx = static_cast<double>(width) / (source.width() - 1);
+  const double sy = static_cast<double>(height) / (source.height() - 1);
+  for (int y = 0; y < height; ++y) {
+    const double py = y / sy;
+    const int y0 = static_cast<int>(py);
+    const double fy = py - y0;
+    const int y1 = std::min(y0 + 1, source.height() - 1);
+    for (int x = 0; x < width; ++x) {
+      const double px = x / sx;
+      const int x0 = static_cast<int>(px);
+      const double fx = px - x0;
+      const int x1 = std::min(x0 + 1, source.width() - 1);
+      const QRgb a = source.pixel(x0, y0), b = source.pixel(x1, y0), c = source.pixel(x0, y1), d = source.pixel(x1, y1);
+      auto mix = [&](int (*channel)(QRgb)) {
+        return Round((1 - fx) * (1 - fy) * channel(a) + fx * (1 - fy) * channel(b) + (1 - fx) * fy * channel(c) +
+                     fx * fy * channel(d));
+      };
+      target.setPixel(x, y, qRgba(mix(qRed), mix(qGreen), mix(qBlue), alpha ? mix(qAlpha) : 255));
+    }
+  }
+  return target.convertToFormat(format);
+}
+
+QImage RecolourPicture(const QImage& picture, ColorScheme scheme, bool newLook, int light) {
+  QImage out = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  for (int y = 0; y < out.height(); ++y) {
+    for (int x = 0; x < out.width(); ++x) {
+      const QRgb p = out.pixel(x, y);
+      const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+      const std::uint32_t bgr = Bgr(r, g, b);
+      std::uint32_t result = RecolourScheme(bgr, scheme, light);
+      if (newLook) {
+        const bool nearRed = std::sqrt(double((r - 255) * (r - 255) + g * g + b * b)) < 180;
+        if (scheme == ColorScheme::DCards) {
+          result = nearRed ? RecolourScheme(Bgr(Round(0.6 * r), Round(0.7 * g), r), ColorScheme::DRed, light) : bgr;
+        } else if (!nearRed) {
+          result = RecolourScheme(bgr, scheme, 0);
+        }
+      }
+      out.setPixel(x, y, qRgba(R(result), G(result), B(result), qAlpha(p)));
+    }
+  }
+  return out;
+}
+
+std::uint32_t FocusDotColour(ColorScheme scheme) {
+  switch (scheme) {
+    case ColorScheme::DRed: return 0x00FFFF;
+    case ColorScheme::DYellow: return 0x0000FF;
+    case ColorScheme::DGreen:
+    case ColorScheme::DBlue: return 0xFF0000;
+    case ColorScheme::DNavy: return 0x00FF00;
+    case ColorScheme::DViolet:
+    case ColorScheme::DOrang: return 0xFFFFFF;
+    case ColorScheme::DCards: return 0xFFB4DC;
+  }
+  return 0x00FFFF;
 }
 
 ThemedButton::ThemedButton(QWidget* parent) : QPushButton(parent) {
@@ -151,6 +226,27 @@ void ThemedButton::SetLabelStyle(bool on) {
   setAttribute(Qt::WA_TransparentForMouseEvents, on);
   setCursor(on ? Qt::ArrowCursor : Qt::PointingHandCursor);
   update();
+}
+
+int ThemedButton::CaptionRoom() const {
+  const int h = height();
+  // The caps' width: 8, 13 or 17 at the standard heights, scaled in between.
+  const int cap = h <= 30 ? Round(8.0 * h / 30) : h <= 45 ? Round(13.0 * h / 45) : Round(17.0 * h / 60);
+  int left = cap;
+  if (!glyph_.isNull()) left = (h <= 30 ? 15 : h <= 45 ? 18 : 20) + glyph_.width() + 8;
+  if (label_) left += h / 2;
+  return std::max(1, width() - left - cap);
+}
+
+QFont ThemedButton::CaptionFont() const {
+  QFont f = font();
+  int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+  const int room = CaptionRoom();
+  while (px > 6 && QFontMetrics(f).horizontalAdvance(text()) > room) {
+    --px;
+    f.setPixelSize(px);
+  }
+  return f;
 }
 
 void ThemedButton::enterEvent(QEnterEvent* e) {
@@ -212,7 +308,7 @@ void ThemedButton::paintEvent(QPaintEvent*) {
   if (lightFont_ && mouseIn_ && isEnabled()) colour = mouseColor_;
   if (!isEnabled() && grayDis_) colour = 0xC0C0C0;
   p.setPen(WinColor(colour));
-  p.setFont(font());
+  p.setFont(CaptionFont());
   QRect textRect(textLeft + shift, (newLook_ ? -1 : 0) + shift, w - textLeft, h);
   const int align = (label_ ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
   if (label_) textRect.adjust(h / 2, 0, 0, 0);
@@ -223,7 +319,7 @@ void ThemedButton::paintEvent(QPaintEvent*) {
       const int d = h <= 20 ? 3 : h <= 30 ? 4 : h <= 45 ? 5 : h <= 60 ? 6 : 7;
       const int x0 = h <= 30 ? 10 : h <= 45 ? 13 : 15;
       p.setPen(Qt::NoPen);
-      p.setBrush(WinColor(0x00FFFF));
+      p.setBrush(WinColor(FocusDotColour(scheme_)));
       const int y = Round(h / 2.0 - d / 2.0) + shift;
       p.drawEllipse(x0 + shift, y, d, d);
       p.drawEllipse(w - x0 - d + shift, y, d, d);

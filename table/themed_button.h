@@ -2,6 +2,7 @@
 // mouse-over text colour, a lightening level, a "new" look and a focus mark.
 #pragma once
 
+#include <QImage>
 #include <QPushButton>
 #include <cstdint>
 #include <vector>
@@ -15,9 +16,25 @@ enum class ColorScheme { DRed, DGreen, DBlue, DNavy, DYellow, DViolet, DOrang, D
 std::uint32_t RecolourScheme(std::uint32_t colour, ColorScheme scheme, int light);
 
 // The row colours of the red base capsule for a button of height h
-// (h - 1 rows, top first); heights other than 30, 45 and 60 are resampled
-// from the nearest table.
+// (h - 1 rows, top first); heights other than 30, 45 and 60 resample the
+// table of their class (up to 30, 31 to 45, above 45) bilinearly.
 std::vector<std::uint32_t> CapsuleRows(int height);
+
+// Bilinear resampling to width x height: target pixel (x, y) reads the
+// source at (x / sx, y / sy) with sx = width / (source width - 1) and
+// sy = height / (source height - 1). A picture or target under 2 pixels
+// on a side comes back unchanged; only RGB and RGBA pictures are taken,
+// anything else comes back null.
+QImage ResampleBilinear(const QImage& picture, int width, int height);
+
+// Every pixel of a cap or middle picture through RecolourScheme. In the new
+// look only the near-red pixels (closer than 180 to pure red) are lightened,
+// and under DCards a near-red pixel becomes (0.6 R, 0.7 G, R) while the rest
+// keep their colour.
+QImage RecolourPicture(const QImage& picture, ColorScheme scheme, bool newLook, int light);
+
+// The colour of the new look's two focus dots.
+std::uint32_t FocusDotColour(ColorScheme scheme);
 
 class ThemedButton : public QPushButton {
   Q_OBJECT
@@ -35,6 +52,11 @@ class ThemedButton : public QPushButton {
   void SetGlyph(const QImage& glyph);
   // A label-style button: never takes focus or clicks, draws left-aligned.
   void SetLabelStyle(bool on);
+
+  // The caption's font: the button's own, or a smaller size of it when the
+  // text would otherwise run past the caps; CaptionRoom is the width it has.
+  QFont CaptionFont() const;
+  int CaptionRoom() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;

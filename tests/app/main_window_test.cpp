@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <filesystem>
 
@@ -18,6 +19,11 @@
 #include "records/settings_file.h"
 #include "records/club_record.h"
 #include "table/dialogs/end_of_cycle_window.h"
+#include "table/dialogs/options_dialog.h"
+#include "table/dialogs/speed_window.h"
+#include "table/layout.h"
+#include "table/menu_screen.h"
+#include "table/themed_button.h"
 #include "table/dialogs/trump_dialog.h"
 
 namespace quarlo {
@@ -382,6 +388,87 @@ TEST(MainWindowGif, ADealIsRecordedAndWrittenOnLeaving) {
     EXPECT_EQ(gif.size(), window.size());
   }
   fs::remove_all(dir);
+}
+
+// The options window changes the running program at once: the language
+// re-labels the main window, the switches reach the sound layer's hook.
+TEST_F(MainWindowGame, OptionsApplyWhileTheWindowIsOpen) {
+  QTest::keyClick(window->Intro(), Qt::Key_Space);
+  ASSERT_EQ(window->CurrentScreen(), MainWindow::Screen::Menu);
+  QSignalSpy sound(window.get(), &MainWindow::SoundSwitched);
+  QSignalSpy music(window.get(), &MainWindow::MusicSwitched);
+  bool seen = false;
+  QTimer::singleShot(0, window.get(), [&] {
+    auto* dialog = window->findChild<OptionsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    seen = true;
+    dialog->Languages()->setCurrentIndex(kGerman);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8(std::string(TitleTable(0, kGerman)).c_str()));
+    dialog->SoundBox()->click();
+    dialog->MusicBox()->click();
+    dialog->OkButton()->click();
+  });
+  window->ShowOptions();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(window->CurrentSettings().languageIndex, kGerman);
+  EXPECT_FALSE(window->CurrentSettings().soundOn);
+  ASSERT_EQ(sound.count(), 1);
+  EXPECT_FALSE(sound.first().first().toBool());
+  ASSERT_EQ(music.count(), 1);
+  EXPECT_EQ(window->CurrentScreen(), MainWindow::Screen::Menu);
+}
+
+TEST_F(MainWindowGame, PopupSpeedSetsTheFlightSpeed) {
+  QTest::keyClick(window->Intro(), Qt::Key_Space);
+  QAction* speed = nullptr;
+  for (QAction* a : window->findChildren<QAction*>())
+    if (a->objectName() == "Speed") speed = a;
+  ASSERT_NE(speed, nullptr);
+  EXPECT_EQ(speed->text(), QStringLiteral("Speed"));
+  QTimer::singleShot(0, window.get(), [&] {
+    auto* dialog = window->findChild<SpeedWindow*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Slider()->setValue(2);
+    dialog->OkButton()->click();
+  });
+  speed->trigger();
+  EXPECT_EQ(window->CurrentSettings().cardSpeed, 2);
+  EXPECT_EQ(Table().GamePacing().cardSpeed, 2);
+}
+
+// Every caption stays within its capsule, in every language and window size:
+// the menu's buttons and the options window's.
+TEST_F(MainWindowGame, CaptionsFitTheirButtonsInEveryLanguageAndSize) {
+  auto check = [](QWidget* root, const QString& where) {
+    for (ThemedButton* b : root->findChildren<ThemedButton*>()) {
+      if (b->text().isEmpty()) continue;
+      const QFont f = b->CaptionFont();
+      EXPECT_LE(QFontMetrics(f).horizontalAdvance(b->text()), b->CaptionRoom()) << where.toStdString() << " "
+                                                                                << b->text().toStdString();
+      // Shrunk, but still readable.
+      EXPECT_GE(f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize(), 8)
+          << where.toStdString() << " " << b->text().toStdString();
+    }
+  };
+  for (int language = 0; language < kLanguageCount; ++language) {
+    Settings settings;
+    settings.languageIndex = static_cast<LanguageIndex>(language);
+    for (int mode = 1; mode <= 5; ++mode) {
+      const Scale scale = ScaleForMode(mode, 1920, 1080);
+      QWidget frame;
+      frame.resize(scale.clientWidth, scale.clientHeight);
+      MenuScreen menu(&frame);
+      menu.setGeometry(frame.rect());
+      menu.Show(settings, scale, ClubFilePath(dir, false));
+      check(&menu, QString("menu %1 size %2").arg(language).arg(mode));
+    }
+    OptionsEnvironment env;
+    env.programDir = dir;
+    OptionsDialog options(settings, env);
+    check(&options, QString("options %1").arg(language));
+    options.accept();
+  }
 }
 
 }  // namespace

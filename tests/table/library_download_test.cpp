@@ -18,46 +18,16 @@
 #include "resources/packs/library_search.h"
 #include "resources/packs/pe_resources.h"
 #include "table/pack_choice.h"
+#include "tests/table/canned_http_server.h"
 
 namespace quarlo {
 namespace {
 
 namespace fs = std::filesystem;
 
-class CannedServer {
- public:
-  explicit CannedServer(QByteArray reply) : reply_(std::move(reply)) {
-    server_.listen(QHostAddress::LocalHost, 0);
-    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-      while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-          request_ += socket->readAll();
-          if (!request_.contains("\r\n\r\n")) return;
-          socket->write(reply_);
-          socket->disconnectFromHost();
-        });
-      }
-    });
-  }
-  QString Host() const { return QString("http://127.0.0.1:%1").arg(server_.serverPort()); }
-  const QByteArray& Request() const { return request_; }
-
- private:
-  QTcpServer server_;
-  QByteArray reply_;
-  QByteArray request_;
-};
-
-QByteArray Http(int status, const QByteArray& body) {
-  return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " + QByteArray::number(body.size()) +
-         "\r\nConnection: close\r\n\r\n" + body;
-}
-
-QByteArray ALibrary() {
-  auto bytes = packs::WriteResourceFile(
-      {{packs::ResourceId::Text("JPEG"), packs::ResourceId::Text("BGLilu"), {0xFF, 0xD8, 0xFF}}});
-  return QByteArray(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
-}
+using test::ALibrary;
+using test::CannedServer;
+using test::Http;
 
 class LibraryDownloadTest : public ::testing::Test {
  protected:
@@ -98,6 +68,25 @@ TEST_F(LibraryDownloadTest, FailuresLeaveNoFile) {
                                   Http(200, ALibrary()).left(Http(200, ALibrary()).size() - 300)}) {
     EXPECT_FALSE(Fetch(reply));
     EXPECT_FALSE(fs::exists(root / "QovCGraph1.dll"));
+  }
+}
+
+TEST_F(LibraryDownloadTest, TheStationListIsTextButMustArriveWhole) {
+  const QByteArray list = "Station one\r\nhttp://127.0.0.1/one\r\n";
+  struct Case {
+    QByteArray reply;
+    bool ok;
+  };
+  for (const Case& c : {Case{Http(200, list).left(Http(200, list).size() - 5), false}, Case{Http(200, ""), false},
+                        Case{Http(200, list), true}}) {
+    CannedServer server(c.reply);
+    QNetworkAccessManager network;
+    LibraryDownload download(&network, root / "Quarlo");
+    QSignalSpy finished(&download, &LibraryDownload::Finished);
+    ASSERT_TRUE(download.Start(server.Host(), "QovRadio.rad"));
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(finished.first().at(1).toBool(), c.ok);
+    EXPECT_EQ(fs::exists(root / "QovRadio.rad"), c.ok);
   }
 }
 

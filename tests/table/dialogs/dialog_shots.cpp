@@ -1,6 +1,6 @@
 // Pictures of the dressed windows for looking them over:
 //   dialog_shots OUTDIR PACKDIR
-// writes the general score, end-of-cycle, history, welcome and suit windows
+// writes the general score, end-of-cycle, history, welcome, suit and options windows
 // in every design
 // (with QovCGraph1.dll from PACKDIR beside a scratch program folder, and
 // without it) as PNG files into OUTDIR.
@@ -15,6 +15,7 @@
 #include "records/history_file.h"
 #include "table/dialogs/general_score_window.h"
 #include "table/dialogs/history_window.h"
+#include "table/dialogs/options_dialog.h"
 #include "table/dialogs/trump_dialog.h"
 #include "table/dialogs/welcome_dialog.h"
 #include "table/dialogs/window_dress.h"
@@ -99,6 +100,37 @@ int main(int argc, char** argv) {
     GeneralScoreWindow count(score, settings, nullptr, DressWindow(without, settings, kGeneralScoreDress));
     ok &= Save(count, out, QString("general-score-%1-without-pack").arg(d.name));
   }
+  // The options window with every pack beside it: three languages, each
+  // design, the first two tabs.
+  const std::filesystem::path allPacks = std::filesystem::path(scratch.path().toStdString()) / "all" / "Quarlo";
+  std::filesystem::create_directories(allPacks);
+  for (const auto& entry : std::filesystem::directory_iterator(argv[2]))
+    if (entry.path().extension() == ".dll") std::filesystem::copy_file(entry.path(), allPacks / entry.path().filename(), ec);
+  const struct { const char* name; LanguageIndex language; int design; bool purple; int deck; } options[] = {
+      {"en-aristocratic", kEnglish, 2, false, 0}, {"ru-ribbon", kRussian, 3, false, 1},
+      {"de-purple", kGerman, 2, true, 5},         {"fr-concise", kFrench, 1, false, 30}};
+  for (const auto& o : options) {
+    Settings settings;
+    settings.languageIndex = o.language;
+    settings.auxWindowDesign = static_cast<std::uint8_t>(o.design);
+    settings.auxPurpleDesign = o.purple;
+    settings.cardFaceSet = o.deck;
+    settings.gifAnimationOn = false;
+    OptionsDialog dialog(settings, MachineOptionsEnvironment(allPacks, {}));
+    for (int tab : {OptionsDialog::kGeneral, OptionsDialog::kCards}) {
+      dialog.Tabs()->setCurrentIndex(tab);
+      ok &= Save(dialog, out, QString("options-%1-%2").arg(o.name).arg(tab == 0 ? "general" : "cards"));
+    }
+    dialog.Tabs()->setCurrentIndex(OptionsDialog::kGeneral);
+    dialog.accept();
+  }
+  Settings plainOptions;
+  OptionsDialog dll(plainOptions, MachineOptionsEnvironment(withPack, {}));
+  dll.Tabs()->setCurrentIndex(OptionsDialog::kDll);
+  ok &= Save(dll, out, "options-dll-only-graphics-present");
+  dll.Tabs()->setCurrentIndex(OptionsDialog::kGeneral);
+  dll.accept();
+
   Settings settings;
   settings.languageIndex = kRussian;
   TrumpDialog purple(kClubs, settings, nullptr, DressSuitDialog(withPack, settings));

@@ -1,0 +1,126 @@
+// The capsule button by its pixels: the row tables through the schemes and
+// the lightening, the focus marks, and the resampler behind free heights.
+#include "table/themed_button.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "table/win_color.h"
+
+namespace quarlo {
+namespace {
+
+QColor PixelAt(ThemedButton& button, int x, int y) { return button.grab().toImage().pixelColor(x, y); }
+
+TEST(ThemedButton, RowsFollowTheSchemeAndTheLightening) {
+  struct Case {
+    ColorScheme scheme;
+    int light;
+    int height;
+    int row;  // 1 is the top
+    std::uint32_t bgr;
+  };
+  for (const Case& c : {Case{ColorScheme::DNavy, 0, 30, 4, 0xE8ADAD}, Case{ColorScheme::DRed, 50, 30, 1, 0x8080C0},
+                        Case{ColorScheme::DRed, 0, 45, 4, 0xB4B4EF}, Case{ColorScheme::DGreen, 0, 60, 59, 0x008000},
+                        Case{ColorScheme::DCards, 0, 30, 28, 0xEE00A7}}) {
+    EXPECT_EQ(RecolourScheme(CapsuleRows(c.height)[static_cast<std::size_t>(c.row - 1)], c.scheme, c.light), c.bgr);
+    ThemedButton button{QString()};
+    button.resize(100, c.height);
+    button.SetScheme(c.scheme);
+    button.SetLight(c.light);
+    EXPECT_EQ(PixelAt(button, 50, c.row - 1), WinColor(c.bgr)) << c.height << " row " << c.row;
+  }
+}
+
+TEST(ThemedButton, FreeHeightsBlendTheirClassTable) {
+  const std::vector<std::uint32_t> rows = CapsuleRows(36);
+  ASSERT_EQ(rows.size(), 35u);
+  // The first and last rows are the 45 table's; between them a blend of two
+  // neighbouring rows, never a colour outside them.
+  EXPECT_EQ(rows.front(), 0x000080u);
+  const std::vector<std::uint32_t> table = CapsuleRows(45);
+  const std::uint32_t blended = rows[20];
+  const double at = 20 * 43.0 / 35;
+  const std::uint32_t lo = table[static_cast<std::size_t>(at)], hi = table[static_cast<std::size_t>(at) + 1];
+  for (int shift : {0, 8, 16}) {
+    const int v = static_cast<int>((blended >> shift) & 0xFF);
+    EXPECT_GE(v, std::min<int>((lo >> shift) & 0xFF, (hi >> shift) & 0xFF));
+    EXPECT_LE(v, std::max<int>((lo >> shift) & 0xFF, (hi >> shift) & 0xFF));
+  }
+}
+
+TEST(ThemedButton, NewLookFocusDotsTakeTheSchemeColour) {
+  for (const auto& [scheme, bgr] : {std::pair{ColorScheme::DRed, 0x00FFFFu}, std::pair{ColorScheme::DNavy, 0x00FF00u},
+                                    std::pair{ColorScheme::DCards, 0xFFB4DCu}}) {
+    QWidget window;
+    ThemedButton button{QString(), &window};
+    button.resize(100, 30);
+    button.SetScheme(scheme);
+    button.SetNewLook(true);
+    window.show();
+    button.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(button.hasFocus());
+    // A dot of 4 starts at x 10, vertically at round(15 - 2) = 13; its middle is solid.
+    EXPECT_EQ(PixelAt(button, 11, 14), WinColor(bgr));
+    EXPECT_EQ(PixelAt(button, 100 - 12, 14), WinColor(bgr));
+  }
+}
+
+TEST(ThemedButton, DisabledGreyTextIsSilver) {
+  ThemedButton button(QStringLiteral("WWWWWWWW"));
+  button.resize(200, 30);
+  QFont f = button.font();
+  f.setPixelSize(24);
+  f.setBold(true);
+  button.setFont(f);
+  button.SetTextColor(0x0000FF);
+  button.SetGrayDisabled(true);
+  button.setEnabled(false);
+  const QImage image = button.grab().toImage();
+  int silver = 0, red = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      silver += c == QColor(0xC0, 0xC0, 0xC0);
+      red += c == QColor(0xFF, 0, 0);
+    }
+  EXPECT_GT(silver, 20);
+  EXPECT_EQ(red, 0);
+}
+
+TEST(ResampleBilinear, WeighsTheFourNeighbours) {
+  QImage source(2, 2, QImage::Format_RGB32);
+  source.setPixel(0, 0, qRgb(0, 0, 0));
+  source.setPixel(1, 0, qRgb(200, 0, 0));
+  source.setPixel(0, 1, qRgb(0, 100, 0));
+  source.setPixel(1, 1, qRgb(200, 100, 40));
+  // sx = sy = 4: target (2, 2) reads (0.5, 0.5), the mean of all four.
+  const QImage out = ResampleBilinear(source, 4, 4);
+  ASSERT_EQ(out.size(), QSize(4, 4));
+  EXPECT_EQ(out.pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(out.pixel(2, 2), qRgb(100, 50, 10));
+  EXPECT_EQ(out.pixel(1, 0), qRgb(50, 0, 0));  // a quarter of the way along the top
+
+  // Too small to resample: unchanged. Another pixel format: refused.
+  EXPECT_EQ(ResampleBilinear(source, 1, 4), source);
+  EXPECT_TRUE(ResampleBilinear(source.convertToFormat(QImage::Format_Indexed8), 4, 4).isNull());
+}
+
+TEST(RecolourPicture, NewLookLightensOnlyTheReds) {
+  QImage picture(2, 1, QImage::Format_RGB32);
+  picture.setPixel(0, 0, qRgb(0xF0, 0x10, 0x10));  // near red
+  picture.setPixel(1, 0, qRgb(0x20, 0x20, 0x20));  // far from red
+  const QImage plain = RecolourPicture(picture, ColorScheme::DRed, false, 50);
+  EXPECT_EQ(plain.pixel(1, 0), qRgb(0x90, 0x90, 0x90));
+  const QImage nata = RecolourPicture(picture, ColorScheme::DRed, true, 50);
+  EXPECT_EQ(nata.pixel(0, 0), qRgb(0xF8, 0x88, 0x88));
+  EXPECT_EQ(nata.pixel(1, 0), qRgb(0x20, 0x20, 0x20));
+  const QImage cards = RecolourPicture(picture, ColorScheme::DCards, true, 0);
+  EXPECT_EQ(cards.pixel(0, 0), qRgb(0x90, 0x0B, 0xF0));
+  EXPECT_EQ(cards.pixel(1, 0), qRgb(0x20, 0x20, 0x20));
+}
+
+}  // namespace
+}  // namespace quarlo
