@@ -220,30 +220,37 @@ SettingsLoad DecodeSettings(const std::vector<std::string>& lines) {
   s.playerName = line(24);
   ApplyTopTenDefaults(s);
 
-  // An address that does not decipher is unusable; the built-in one stays.
-  if (line(26).empty()) return out;
-  SetEncipheredAddress(s.rankingServiceAddress, line(26));
+  // The world top-ten lines stay empty until the second run fills them; the
+  // recording lines after them are read all the same, so a first run's GIF
+  // choices are not lost. Only a file with every line decoded is complete.
+  const auto topTen = [&]() -> bool {
+    // An address that does not decipher is unusable; the built-in one stays.
+    if (line(26).empty()) return false;
+    SetEncipheredAddress(s.rankingServiceAddress, line(26));
 
-  if (line(27).empty()) return out;
-  s.topTenNick = line(27).substr(0, 12);
+    if (line(27).empty()) return false;
+    s.topTenNick = line(27).substr(0, 12);
 
-  if (line(28).size() != 5) return out;
-  if (IsValidCountryCode(line(28))) s.topTenCountry = line(28);
+    if (line(28).size() != 5) return false;
+    if (IsValidCountryCode(line(28))) s.topTenCountry = line(28);
 
-  if (line(29).empty()) return out;
-  s.topTenCity = line(29).substr(0, 15);
+    if (line(29).empty()) return false;
+    s.topTenCity = line(29).substr(0, 15);
 
-  if (line(30).empty()) return out;
-  s.topTenSex = line(30).substr(0, 1);
-  if (s.topTenSex != "M" && s.topTenSex != "W") s.topTenSex = "M";
+    if (line(30).empty()) return false;
+    s.topTenSex = line(30).substr(0, 1);
+    if (s.topTenSex != "M" && s.topTenSex != "W") s.topTenSex = "M";
 
-  if (!line(31).empty()) SetEncipheredAddress(s.statisticsServiceAddress, line(31));
+    if (!line(31).empty()) SetEncipheredAddress(s.statisticsServiceAddress, line(31));
+    return true;
+  };
+  const bool topTenRead = topTen();
 
   s.saveGamesAsGif = line(33) == std::string(1, kGifOn);
   SetInRange(line(34), 1, 2, s.gifCaptureMode);
   SetInRange(line(35), 10, 5000, s.gifFrameDelay);
 
-  out.complete = true;
+  out.complete = topTenRead;
   return out;
 }
 

@@ -171,10 +171,11 @@ TEST(SettingsFile, CountryCodes) {
     EXPECT_EQ(load.settings.topTenCountry, c.country) << c.line;
     EXPECT_EQ(load.complete, c.complete) << c.line;
     // A refused code still lets the city and what follows be read; a code of
-    // the wrong length stops at once.
+    // the wrong length stops the top-ten lines at once. The recording lines
+    // after them are read either way.
     EXPECT_EQ(load.settings.topTenCity, c.complete ? "Oslo" : "Moscow") << c.line;
     EXPECT_EQ(load.settings.topTenSex, c.complete ? "W" : "M") << c.line;
-    EXPECT_EQ(load.settings.gifCaptureMode, c.complete ? 2 : 1) << c.line;
+    EXPECT_EQ(load.settings.gifCaptureMode, 2) << c.line;
   }
 }
 
@@ -232,6 +233,22 @@ TEST(SettingsFile, FirstRunsReachACompleteFileOnTheThirdRun) {
   auto run3 = LoadSettings(dir.path());
   EXPECT_TRUE(run3.complete);
   EXPECT_EQ(run3.settings, run2.settings);
+}
+
+// A first run writes the top-ten lines empty; what the player chose for the
+// recording, on the lines after them, must survive to the next run.
+TEST(SettingsFile, AFirstRunKeepsItsRecordingChoices) {
+  testing::ScratchDir dir;
+  Settings chosen = LoadSettings(dir.path()).settings;
+  chosen.saveGamesAsGif = true;
+  chosen.gifCaptureMode = 2;
+  chosen.gifFrameDelay = 250;
+  ASSERT_TRUE(SaveSettings(dir.path(), chosen));
+  const auto next = LoadSettings(dir.path());
+  EXPECT_FALSE(next.complete);  // the top-ten lines are still to be filled
+  EXPECT_TRUE(next.settings.saveGamesAsGif);
+  EXPECT_EQ(next.settings.gifCaptureMode, 2);
+  EXPECT_EQ(next.settings.gifFrameDelay, 250);
 }
 
 TEST(SettingsFile, LineEndsInsideValuesDoNotShiftTheLayout) {
