@@ -47,12 +47,15 @@ std::optional<PcmSound> ParseWav(const QByteArray& wav) {
       if (format != 1 || (channels != 1 && channels != 2) || rate < 1000 || rate > 192000 ||
           (bits != 8 && bits != 16))
         return std::nullopt;
-      const qsizetype available = std::min<qint64>(length, size - body);
+      // Only whole frames: a file cut inside a frame loses that frame.
+      const qsizetype bytesPerFrame = channels * (bits / 8);
+      qsizetype available = std::min<qint64>(length, size - body);
+      available -= available % bytesPerFrame;
       PcmSound sound;
       sound.sampleRate = rate;
       sound.channels = channels;
       if (bits == 16) {
-        sound.samples = wav.mid(body, available - available % (2 * channels));
+        sound.samples = wav.mid(body, available);
       } else {
         // 8-bit WAV is unsigned around 128.
         sound.samples.resize(available * 2);

@@ -59,6 +59,15 @@ TEST(Wav, RefusesWhatItCannotPlayAndCutsShortData) {
   const auto cut = ParseWav(good.left(44 + 51));
   ASSERT_TRUE(cut);
   EXPECT_EQ(cut->samples.size(), 50);
+  // An 8-bit stereo file cut after three bytes holds one whole frame.
+  QByteArray stereo8 = MakeWav(Ramp(2, 2));
+  stereo8[22] = 2;                                        // two channels
+  stereo8.replace(34, 2, QByteArray("\x08\x00", 2));     // eight bits
+  stereo8.truncate(44 + 3);
+  const auto frame = ParseWav(stereo8);
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->Frames(), 1);
+  EXPECT_EQ(frame->samples.size(), 4);
 }
 
 }  // namespace
