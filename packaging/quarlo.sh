@@ -40,7 +40,8 @@ mkdir -p "$dir" || fail "cannot create the folder $dir"
 
 for club in Quarlo2.clb Quarlo2.net; do
     if [ ! -e "$dir/$club" ]; then
-        "$club_tool" init "$dir/$club" || fail "cannot create the club file $dir/$club"
+        # A second start at the same moment may have made it meanwhile.
+        "$club_tool" init "$dir/$club" || [ -e "$dir/$club" ] || fail "cannot create the club file $dir/$club"
     fi
 done
 
