@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= 2
 MODULES ?= engine;records;resources;audio;net;online;extras;table;app;server;tools;bench
 
-.PHONY: all deps configure build test run layout server bench clean test-asan test-tsan fuzz
+.PHONY: all deps configure build test run layout server bench clean test-asan test-tsan fuzz package
 
 all: build
 
@@ -29,7 +29,7 @@ PACKS = QovCards06A.dll QovCards06B.dll QovBackG03.dll QovCGraph1.dll QovCVoice3
 layout: build
 	@mkdir -p $(RUNDIR)
 	@cp -f $(BUILD)/bin/quarlo $(RUNDIR)/quarlo
-	@cp -f docs/Quarlo2.html $(RUNDIR)/Quarlo2.html
+	@rm -rf $(RUNDIR)/Help && cp -r docs/handbook $(RUNDIR)/Help
 	@for f in Quarlo2.clb Quarlo2.net; do \
 	  [ -e $(RUNDIR)/$$f ] || $(BUILD)/bin/quarlo-club init $(RUNDIR)/$$f; \
 	done
@@ -51,6 +51,15 @@ server: build
 	done
 	@$(BUILD)/bin/quarlo-server
 
+# The Debian package, from the build above, into $(BUILD)/; lintian must
+# find no error in it (warnings are shown). Installed, every user gets a
+# program directory of their own under ~/.local/share/quarlo/.
+package: build
+	@rm -f $(BUILD)/quarlo_*.deb
+	@cd $(BUILD) && cpack -G DEB >/dev/null
+	@ls -1 $(BUILD)/quarlo_*.deb
+	@lintian --fail-on error $(BUILD)/quarlo_*.deb
+
 bench: build
 	@$(BUILD)/bin/quarlo-bench
 
@@ -60,7 +69,7 @@ clean:
 # Sanitizer runs, each in a build folder of its own.
 # test-asan: every test under AddressSanitizer and UndefinedBehaviorSanitizer
 # (the window tests on the offscreen platform), leak checks on, nothing
-# suppressed.
+# suppressed; the package test is left to the release build of make test.
 # test-tsan: the server and relay tests under ThreadSanitizer.
 # fuzz: the libFuzzer targets of fuzz/ (clang), FUZZ_SECONDS each.
 ASAN_BUILD ?= build-asan
@@ -80,7 +89,7 @@ test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) $(SANITIZER_FLAGS) -DQUARLO_MODULES="$(MODULES)" \
 	  -DQUARLO_SANITIZE=address,undefined >/dev/null
 	@cmake --build $(ASAN_BUILD) -j$(JOBS)
-	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
+	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS) -LE package
 
 test-tsan: deps
 	@cmake -S . -B $(TSAN_BUILD) $(SANITIZER_FLAGS) -DQUARLO_MODULES="$(MODULES)" \

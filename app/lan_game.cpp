@@ -42,6 +42,7 @@ std::optional<WelcomeResult> LanGame::Connect(const WelcomeInput& given) {
   Release();
   WelcomeInput input = given;
   input.network = true;
+  input.programDir = programDir_;
   WelcomeDialog dialog(input, settings_, window_, DressWindow(programDir_, settings_, kWelcomeDress));
   connect(&dialog, &WelcomeDialog::ConnectRequested, this,
           [this, &dialog](const WelcomeResult& result, const ConnectionChoice& choice) {

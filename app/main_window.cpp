@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "records/handbook.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -562,8 +563,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
 
 void MainWindow::ShowHelp() {
   PlayCue("WOpenFo");
-  const std::filesystem::path help = programDir_ / "Quarlo2.html";
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.string())));
+  const HandbookPage help = FindHandbook(programDir_, ValidLanguage(settings_.languageIndex));
+  if (!help.translated) Inform(W(WordId::HelpNotTranslated));
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.page.string())));
 }
 
 void MainWindow::OpenTrumpDialog(Suit turned) {

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth fonts-comic-neue fonts-dejavu-core fonts-wqy-microhei
   icoutils binutils-mingw-w64-x86-64 espeak-ng
   libfluidsynth-dev timgm6mb-soundfont pulseaudio pulseaudio-utils
+  dpkg-dev lintian appstream desktop-file-utils python3
 )
 
 missing=()

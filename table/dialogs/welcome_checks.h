@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ struct WelcomeInput {
   bool renaming = false;
   // The LAN game: the dialog also carries the connection fields.
   bool network = false;
+  // Where the handbook's page on the LAN game is found (empty: beside the
+  // executable).
+  std::filesystem::path programDir;
 };
 
 // The name field's first text: the member's name (characters 1..20 of the

@@ -16,6 +16,7 @@
 
 #include "net/lan_address.h"
 #include "records/club_file.h"
+#include "records/handbook.h"
 #include "resources/pictures/pictures.h"
 #include "table/design_font.h"
 #include "table/dialogs/dialog_look.h"
@@ -177,11 +178,12 @@ void WelcomeDialog::AddNetworkFields(const QFont& labelFont, const QFont& editFo
   });
   connect(hostChoice_, &QRadioButton::toggled, this, [this](bool on) { ChooseRole(on); });
   connect(addresses_, &QPushButton::clicked, this, &WelcomeDialog::ListAddresses);
-  connect(help, &QPushButton::clicked, this, [] {
-    const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/Quarlo2.html");
-    QUrl url = QUrl::fromLocalFile(page);
-    url.setFragment(QStringLiteral("lan"));
-    QDesktopServices::openUrl(url);
+  const std::filesystem::path programDir =
+      input_.programDir.empty() ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())
+                               : input_.programDir;
+  connect(help, &QPushButton::clicked, this, [this, programDir] {
+    const HandbookPage page = FindHandbook(programDir, settings_.languageIndex, "network.html");
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.page.string())));
   });
   for (QLineEdit* edit : {address_, port_}) connect(edit, &QLineEdit::returnPressed, this, &WelcomeDialog::TryConfirm);
   hostChoice_->setChecked(true);

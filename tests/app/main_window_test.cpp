@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 
 #include "app/main_window.h"
 #include "tests/app/program_dir.h"
@@ -321,6 +324,57 @@ TEST_F(MainWindowGame, ClubFileFlagStartsTheRunInRussian) {
   EXPECT_EQ(window->windowTitle(), QString::fromUtf8(std::string(TitleTable(0, kRussian)).c_str()));
 }
 
+// Takes the URLs the window hands to the desktop instead of a browser.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  std::vector<QUrl> urls;
+ public slots:
+  void Open(const QUrl& url) { urls.push_back(url); }
+};
+
+// Help opens the handbook in the chosen language when it is written in it;
+// otherwise a notice in that language says so and the English one opens.
+TEST_F(MainWindowGame, HelpOpensTheHandbookInTheLanguageItIsWrittenIn) {
+  for (const char* code : {"en", "ru"}) {
+    fs::create_directories(dir / "Help" / code);
+    std::ofstream(dir / "Help" / code / "index.html") << "<html></html>";
+  }
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler("file", &catcher, "Open");
+  struct Case {
+    int language;
+    const char* page;
+    bool notice;
+  };
+  for (const Case& c : {Case{1, "ru", false}, Case{2, "en", true}}) {
+    window.reset();
+    Settings settings;
+    settings.languageIndex = static_cast<std::uint8_t>(c.language);
+    ASSERT_TRUE(SaveSettings(dir, settings).ok());
+    window = std::make_unique<MainWindow>(dir);
+    ASSERT_TRUE(window->StartUp());
+    QTest::keyClick(window->Intro(), Qt::Key_Space);
+    QString noticeText;
+    QTimer::singleShot(0, window.get(), [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        noticeText = box->text();
+        box->accept();
+      }
+    });
+    catcher.urls.clear();
+    for (QAction* a : window->findChildren<QAction*>())
+      if (a->objectName() == "Help") a->trigger();
+    ASSERT_EQ(catcher.urls.size(), 1u) << "language " << c.language;
+    EXPECT_EQ(fs::path(catcher.urls[0].toLocalFile().toStdString()), dir / "Help" / c.page / "index.html");
+    EXPECT_EQ(!noticeText.isEmpty(), c.notice) << "language " << c.language;
+    if (c.notice) {
+      EXPECT_EQ(noticeText, QString::fromUtf8(std::string(Word(WordId::HelpNotTranslated, c.language)).c_str()));
+    }
+  }
+  QDesktopServices::unsetUrlHandler("file");
+}
+
 TEST_F(MainWindowGame, LeavingAGameDropsTheMemberAndClosingOnTheMenuAsksNothing) {
   QTest::keyClick(window->Intro(), Qt::Key_Space);
   QTest::mouseClick(window->Menu()->NewPlayerButton(), Qt::LeftButton);
@@ -481,3 +535,5 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+#include "main_window_test.moc"

@@ -46,6 +46,9 @@ struct PackCatalog {
 };
 std::vector<PackCatalog> DrawPacks();
 
+// The application icon of the desktop menus, size x size pixels (app_icon.cpp).
+QImage DrawAppIcon(int size);
+
 // The palette.
 namespace colour {
 inline const QColor kSuitRed{0xC6, 0x1C, 0x24};

@@ -12,6 +12,11 @@
 // --packs draws the optional packs instead: one folder per library below
 // OUTDIR ("QovCards06A", ...) with a folder per resource type ("RCDATA" for
 // PNG pictures, "JPEG", "GIF"), laid out as quarlo-pack builds them.
+//
+//   quarlo-art --app-icon OUTDIR NAME
+//
+// --app-icon draws the desktop icon in the usual theme sizes, as
+// OUTDIR/<size>x<size>/apps/NAME.png.
 #include "tools/quarlo-art/art.h"
 #include "tools/quarlo-art/contact_sheet.h"
 #include "tools/quarlo-art/gif_writer.h"
@@ -100,6 +105,17 @@ bool WriteText(const QString& path, const QString& text) {
   return file.commit();
 }
 
+int WriteAppIcons(const QString& outDir, const QString& name) {
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const QString folder = QStringLiteral("%1/%2x%2/apps").arg(outDir).arg(size);
+    if (!QDir().mkpath(folder) || !DrawAppIcon(size).save(folder + '/' + name + ".png", "PNG")) {
+      std::fprintf(stderr, "quarlo-art: cannot write the %dx%d icon in %s\n", size, size, qPrintable(folder));
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,9 +136,11 @@ int main(int argc, char** argv) {
     for (const PackCatalog& pack : packs) all.insert(all.end(), pack.pictures.begin(), pack.pictures.end());
     return WriteSheet(args, all);
   }
+  if (args.size() == 4 && args[1] == "--app-icon") return WriteAppIcons(args[2], args[3]);
   if (args.size() < 2) {
     std::fprintf(stderr, "usage: quarlo-art OUTDIR [--sheet FILE.png [NAME-REGEX [ZOOM]]]\n"
-                         "       quarlo-art --packs OUTDIR\n");
+                         "       quarlo-art --packs OUTDIR\n"
+                         "       quarlo-art --app-icon OUTDIR NAME\n");
     return 2;
   }
   QDir dir(args[1]);
