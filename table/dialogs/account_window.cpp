@@ -59,6 +59,35 @@ QString Bytes(const std::string& s) { return Cp1251Text(s); }
 
 }  // namespace
 
+int DressOnlineWindow(QDialog* window, const Settings& settings, const WindowDress& dress, const QString& strip,
+                      const QString& title, int width, WebQueue* queue) {
+  int top = 8;
+  if (dress.look == AuxLook::Purple) {
+    PaintPurpleWindow(window, dress.background);
+  } else {
+    auto* header = new DressHeader(dress, strip, title,
+                                   DesignFont(settings.fontSerif, ScaledFontHeight(30, settings.scaleSerif), true), window);
+    header->setGeometry(0, 0, width, kHeaderHeight);
+    top = kHeaderHeight + 4;
+  }
+  NoticeMissingGraphicsOnShow(window, settings, dress);
+  // Waiting shows as the busy pointer; the window keeps painting.
+  if (queue)
+    QObject::connect(queue, &WebQueue::busyChanged, window, [window](bool busy) {
+      if (busy)
+        window->setCursor(Qt::BusyCursor);
+      else
+        window->unsetCursor();
+    });
+  return top;
+}
+
+void OpenMessage(QWidget* window, QMessageBox::Icon icon, const QString& text) {
+  auto* box = new QMessageBox(icon, window->windowTitle(), text, QMessageBox::Ok, window);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
 QImage PhotoPicture(const std::string& jpeg, char sex) {
   QImage photo;
   if (!jpeg.empty() &&
@@ -85,21 +114,9 @@ AccountWindow::AccountWindow(OnlineSession& session, const Settings& settings, c
   SetFixedClient(this, kWidth, kHeight);
   const QFont bold = DesignFont(settings.fontSerif, ScaledFontHeight(15, settings.scaleSerif), true);
   const QFont plain = DesignFont(settings.fontSerif, ScaledFontHeight(15, settings.scaleSerif), false);
-  int top = 8;
-  if (dress.look == AuxLook::Purple) {
-    PaintPurpleWindow(this, dress.background);
-  } else {
-    auto* header = new DressHeader(dress, QStringLiteral("GCap550"), W(WordId::ClubVelmora),
-                                   DesignFont(settings.fontSerif, ScaledFontHeight(30, settings.scaleSerif), true), this);
-    header->setGeometry(0, 0, kWidth, kHeaderHeight);
-    top = kHeaderHeight + 4;
-  }
-  NoticeMissingGraphicsOnShow(this, settings, dress);
-  inform = [this](const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-  };
+  const int top = DressOnlineWindow(this, settings, dress, QStringLiteral("GCap550"), W(WordId::ClubVelmora), kWidth,
+                                    queue_);
+  inform = [this](const QString& text) { OpenMessage(this, QMessageBox::Information, text); };
 
   tabs_ = new QTabWidget(this);
   tabs_->setGeometry(8, top, kWidth - 16, kHeight - top - 50);
@@ -254,14 +271,6 @@ AccountWindow::AccountWindow(OnlineSession& session, const Settings& settings, c
     QApplication::clipboard()->setText(value);
     ShowNotice(this, settings_, W(WordId::CopiedToClipboard));
   });
-  // Waiting shows as the busy pointer; the window keeps painting.
-  connect(queue_, &WebQueue::busyChanged, this, [this](bool busy) {
-    if (busy)
-      setCursor(Qt::BusyCursor);
-    else
-      unsetCursor();
-  });
-
   ShowAccount();
   // What the window shows on opening, read in this order.
   ReadBestRated();

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -34,6 +35,14 @@ namespace quarlo {
 inline constexpr DressNames kAccountDress = {"GFormAcc1", "GFormAcc1", "MyAccount", "GLenta380x120", "GFormAcc1"};
 inline constexpr DressNames kCardEditorDress = {"GFormAcc1", "GFormAcc1", "MyAccountR", "GLenta380x120",
                                                 "GFormAcc1"};
+
+// The online windows' frame: the Purple ground or the design's header band
+// with `title` over a strip of `strip`, the missing-pack notice, and the
+// busy pointer while `queue` has work. Returns the first free line below.
+int DressOnlineWindow(QDialog* window, const Settings& settings, const WindowDress& dress, const QString& strip,
+                      const QString& title, int width, WebQueue* queue = nullptr);
+// A message box over `window` that runs without a loop of its own.
+void OpenMessage(QWidget* window, QMessageBox::Icon icon, const QString& text);
 
 // The picture of a player's photo: the JPEG bytes, or the placeholder for
 // the sex when there are none or they do not load.

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 560;
-constexpr int kHeaderHeight = 64;
 constexpr QSize kPhotoSize(160, 200);
 
 // Field captions and input limits in card order.
@@ -42,21 +41,9 @@ CardEditor::CardEditor(OnlineSession& session, const Settings& settings, QWidget
   setWindowTitle(W(WordId::MyAccount));
   SetFixedClient(this, kWidth, kHeight);
   const QFont bold = DesignFont(settings.fontSerif, ScaledFontHeight(14, settings.scaleSerif), true);
-  int top = 8;
-  if (dress.look == AuxLook::Purple) {
-    PaintPurpleWindow(this, dress.background);
-  } else {
-    auto* header = new DressHeader(dress, QStringLiteral("GCap550"), W(WordId::MyAccount),
-                                   DesignFont(settings.fontSerif, ScaledFontHeight(30, settings.scaleSerif), true), this);
-    header->setGeometry(0, 0, kWidth, kHeaderHeight);
-    top = kHeaderHeight + 4;
-  }
-  NoticeMissingGraphicsOnShow(this, settings, dress);
-  inform = [this](const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-  };
+  const int top = DressOnlineWindow(this, settings, dress, QStringLiteral("GCap550"), W(WordId::MyAccount), kWidth,
+                                    queue_);
+  inform = [this](const QString& text) { OpenMessage(this, QMessageBox::Warning, text); };
   choosePhoto = [this] {
     return QFileDialog::getOpenFileName(this, W(WordId::RefreshPhoto), QString(), QStringLiteral("JPEG (*.jpg *.jpeg)"));
   };
@@ -89,12 +76,6 @@ CardEditor::CardEditor(OnlineSession& session, const Settings& settings, QWidget
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   connect(update_, &QPushButton::clicked, this, [this] { queue_->Then([this] { UpdateClicked(); }); });
   connect(photo_, &QPushButton::clicked, this, [this] { PhotoClicked(); });
-  connect(queue_, &WebQueue::busyChanged, this, [this](bool busy) {
-    if (busy)
-      setCursor(Qt::BusyCursor);
-    else
-      unsetCursor();
-  });
   const bool signedIn = session_.User().has_value();
   update_->setEnabled(signedIn);
   photo_->setEnabled(signedIn);

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "online/account_checks.h"
+#include "table/dialogs/account_window.h"
 #include "table/design_font.h"
 #include "table/dialogs/dialog_look.h"
 #include "table/paint_helpers.h"
@@ -12,7 +13,6 @@ namespace quarlo {
 namespace {
 constexpr int kWidth = 420;
 constexpr int kHeight = 290;
-constexpr int kHeaderHeight = 64;
 }  // namespace
 
 PassportWindow::PassportWindow(Settings& settings, QWidget* parent, const WindowDress& dress)
@@ -20,16 +20,8 @@ PassportWindow::PassportWindow(Settings& settings, QWidget* parent, const Window
   const LanguageIndex lang = settings.languageIndex;
   setWindowTitle(WordText(WordId::MyPassport, lang));
   SetFixedClient(this, kWidth, kHeight);
-  int top = 8;
-  if (dress.look == AuxLook::Purple) {
-    PaintPurpleWindow(this, dress.background);
-  } else {
-    auto* header = new DressHeader(dress, QStringLiteral("GCap300"), WordText(WordId::MyPassport, lang),
-                                   DesignFont(settings.fontSerif, ScaledFontHeight(30, settings.scaleSerif), true), this);
-    header->setGeometry(0, 0, kWidth, kHeaderHeight);
-    top = kHeaderHeight + 4;
-  }
-  NoticeMissingGraphicsOnShow(this, settings, dress);
+  const int top =
+      DressOnlineWindow(this, settings, dress, QStringLiteral("GCap300"), WordText(WordId::MyPassport, lang), kWidth);
   auto* form = new QWidget(this);
   form->setGeometry(10, top, kWidth - 20, kHeight - top - 50);
   auto* grid = new QGridLayout(form);

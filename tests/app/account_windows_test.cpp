@@ -283,6 +283,8 @@ TEST(PassportWindow, KeepsThePlayerUntilNickAndCityPass) {
 }  // namespace quarlo
 
 int main(int argc, char** argv) {
+  // No display needed, also when CTest lists the tests.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
