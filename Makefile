@@ -39,8 +39,11 @@ layout: build
 	@[ -e $(RUNDIR)/QuarloOnline.ini ] || \
 	  $(BUILD)/bin/quarlo-online deployment http://127.0.0.1:8580 > $(RUNDIR)/QuarloOnline.ini
 
+# The game with a quarlo-server of its own on free loopback ports, stopped
+# when the game closes; SERVER=http://host:port uses that server instead.
+SERVER ?=
 run: layout
-	@$(RUNDIR)/quarlo
+	@SERVER="$(SERVER)" tools/run-local.sh $(BUILD) $(RUNDIR) $(PACKS)
 
 # The online services on this machine (see server/README.md); our packs are
 # in its download folder, so the options' download buttons work locally.

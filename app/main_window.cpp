@@ -20,6 +20,10 @@
 #include "online/online_session.h"
 #include "records/cp1251.h"
 #include "table/dialogs/about_window.h"
+#include "table/dialogs/account_window.h"
+#include "table/dialogs/card_editor.h"
+#include "table/dialogs/passport_window.h"
+#include "online/web_queue.h"
 #include "table/dialogs/end_of_cycle_window.h"
 #include "table/dialogs/speed_window.h"
 #include "table/dialogs/general_score_window.h"
@@ -83,7 +87,13 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     if (const QScreen* s = screen()) env.screen = s->availableGeometry().size();
     return env;
   };
-  connect(menu_, &MenuScreen::IconClicked, this, [unavailable](const QString&, const QString& title) { unavailable(title); });
+  connect(menu_, &MenuScreen::IconClicked, this, [this, unavailable](const QString& name, const QString& title) {
+    if (name == "Account48" && online_) {
+      ShowAccountWindow(false);
+      return;
+    }
+    unavailable(title);
+  });
 
   connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
   table_->View()->SetBackChooser([this] { return currentBack_ = NewCurrentBack(settings_); });
@@ -164,6 +174,14 @@ bool MainWindow::StartUp() {
   // intro runs.
   if (!online_) {
     online_ = new OnlineSession(programDir_, settings_, this);
+    menuQueue_ = new WebQueue(online_->Transport(), this);
+    // The addresses the directory gave reach the settings file with the
+    // next save, so the next run starts from them.
+    connect(online_, &OnlineSession::servicesResolved, this,
+            [this] { CopyResolvedAddresses(online_->Services(), settings_); });
+    connect(online_, &OnlineSession::accountChanged, this, [this] {
+      if (screen_ == Screen::Menu) ShowAccountOnMenu();
+    });
     online_->Start();
   }
 
@@ -360,6 +378,59 @@ void MainWindow::ShowMainMenu() {
   SetWindowColour();
   if (!timer1_.isActive()) timer1_.start();
   if (settings_.musicOn) sounds_->PlaySong(true);
+  ShowAccountOnMenu();
+}
+
+void MainWindow::ShowAccountOnMenu() {
+  if (!online_) return;
+  const auto& user = online_->User();
+  menu_->SetAccount(static_cast<int>(online_->State()), user ? Cp1251Text(user->nick) : QString());
+  if (!user || settings_.multiplayerMode) {
+    menu_->SetAccountRow({});
+    return;
+  }
+  // The fifth club button shows the account as the service keeps it; the
+  // member's row stays when the record cannot be read.
+  const AccountUser account = *user;
+  menuQueue_->Send(online_->Services().account, ReadGameRecordRequest(account.nick, account.pw),
+                   [this, account](WebResult result) {
+                     const auto record = result.ok ? ReadGameRecordReply(result.body) : std::nullopt;
+                     const auto& now = online_->User();
+                     if (!record || !now || now->nick != account.nick) {
+                       menu_->SetAccountRow({});
+                       return;
+                     }
+                     QString nick = Cp1251Text(account.nick);
+                     menu_->SetAccountRow(nick.leftJustified(20, ' ') + QString::number(record->konL).rightJustified(4) +
+                                          QString::number(record->score).rightJustified(7) +
+                                          QString::number(record->rating, 'f', 2).rightJustified(10));
+                   });
+}
+
+void MainWindow::ShowAccountWindow(bool ratedEntrance) {
+  if (!online_) return;
+  PlayCue("WOpenFo");
+  AccountWindow::Options options;
+  options.ratedEntrance = ratedEntrance && static_cast<bool>(startRatedGame);
+  options.gameUnderWay = screen_ == Screen::Table && table_->GameRunning();
+  auto* window = new AccountWindow(*online_, settings_, options, this, DressWindow(programDir_, settings_, kAccountDress));
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->openCardEditor = [this, window]() -> QDialog* {
+    auto* editor = new CardEditor(*online_, settings_, window, DressWindow(programDir_, settings_, kCardEditorDress));
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->open();
+    return editor;
+  };
+  connect(window, &QDialog::finished, this, [this, ratedEntrance] {
+    if (ratedEntrance && online_->State() == AccountState::PlayingRated && startRatedGame) startRatedGame();
+  });
+  window->open();
+}
+
+void MainWindow::ShowPassport() {
+  PlayCue("WOpenFo");
+  PassportWindow window(settings_, this, DressWindow(programDir_, settings_, kPassportDress));
+  window.exec();
 }
 
 void MainWindow::PlayCue(const QString& name) { sounds_->PlayCue(name); }
@@ -405,7 +476,7 @@ void MainWindow::ShowOptions() {
   connect(&dialog, &OptionsDialog::SpeedChanged, this, [this] { table_->GamePacing().cardSpeed = settings_.cardSpeed; });
   connect(&dialog, &OptionsDialog::CueRequested, this, &MainWindow::PlayCue);
   connect(&dialog, &OptionsDialog::PassportRequested, this,
-          [this] { Notice(W(WordId::Passport), W(WordId::NoConnect)); });
+          [this] { ShowPassport(); });
   dialog.exec();
 }
 
@@ -424,6 +495,11 @@ std::optional<WelcomeResult> MainWindow::DefaultWelcome(const WelcomeInput& inpu
 }
 
 void MainWindow::ChoosePlayer(int seat) {
+  // The fifth button is the account's while one is signed in.
+  if (seat == 5 && online_ && online_->State() != AccountState::NoAccount && !settings_.multiplayerMode) {
+    ShowAccountWindow(true);
+    return;
+  }
   WelcomeInput input;
   input.seat = seat;
   if (IsMemberSeat(seat)) {

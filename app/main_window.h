@@ -44,6 +44,13 @@ class MainWindow : public QWidget {
   GifRecorder* Recorder() { return gif_; }
   // The web services and the signed-in account; made by StartUp.
   OnlineSession* Online() { return online_; }
+  // The account window from the menu's icon (`ratedEntrance` false) or from
+  // the account's club button; it runs window-modal and returns at once.
+  void ShowAccountWindow(bool ratedEntrance);
+  // Starts a rated game once the account window closed with the global
+  // rating chosen; while nothing is set, the window does not offer it.
+  std::function<void()> startRatedGame;
+  void ShowPassport();
   // Start-up: settings, club checks, intro. False when the program must end.
   bool StartUp();
   void LeaveIntro();
@@ -134,6 +141,9 @@ class MainWindow : public QWidget {
   bool closing_ = false;
   bool startedUp_ = false;
   OnlineSession* online_ = nullptr;
+  // The account on the menu: the lamp and the fifth club button.
+  void ShowAccountOnMenu();
+  class WebQueue* menuQueue_ = nullptr;
 
   // Deck, backs and backgrounds out of the packs (table/pack_pictures.h).
   void ApplyPacks();

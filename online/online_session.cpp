@@ -31,6 +31,34 @@ void OnlineSession::Start() {
   });
 }
 
+void CopyResolvedAddresses(const ServiceAddresses& services, Settings& settings) {
+  if (!services.ranking.empty()) settings.rankingServiceAddress = AddressFromPlain(services.ranking);
+  if (!services.statistics.empty()) settings.statisticsServiceAddress = AddressFromPlain(services.statistics);
+}
+
+void OnlineSession::SignIn(AccountUser user) {
+  user_ = std::move(user);
+  card_.reset();
+  state_ = AccountState::SignedIn;
+  emit accountChanged();
+}
+
+void OnlineSession::SignOut() {
+  // The extra values belong to the signed-in record; none is left behind.
+  user_.reset();
+  card_.reset();
+  state_ = AccountState::NoAccount;
+  emit accountChanged();
+}
+
+void OnlineSession::SetPlayingRated(bool rated) {
+  if (state_ == AccountState::NoAccount) return;
+  const AccountState next = rated ? AccountState::PlayingRated : AccountState::SignedIn;
+  if (next == state_) return;
+  state_ = next;
+  emit accountChanged();
+}
+
 void OnlineSession::SignInRemembered() {
   state_ = AccountState::NoAccount;
   user_.reset();

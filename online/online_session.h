@@ -22,6 +22,11 @@ namespace quarlo {
 
 enum class AccountState { NoAccount = 1, SignedIn = 2, PlayingRated = 3 };
 
+// The ranking and statistics addresses the directory gave, into the settings
+// (in their enciphered form), so the next run starts from them; the account
+// address is never kept.
+void CopyResolvedAddresses(const ServiceAddresses& services, Settings& settings);
+
 class OnlineSession : public QObject {
   Q_OBJECT
  public:
@@ -42,12 +47,23 @@ class OnlineSession : public QObject {
   const std::optional<AccountUser>& User() const { return user_; }
   std::filesystem::path SharedFolder() const { return programDir_.parent_path(); }
 
+  // The account window's changes of the account: signed in as `user`
+  // (state 2), signed out (state 1), playing for the global rating or not
+  // (states 3 and 2; only while signed in). Each tells accountChanged.
+  void SignIn(AccountUser user);
+  void SignOut();
+  void SetPlayingRated(bool rated);
+  // The signed-in player's profile card as last read or saved.
+  const std::optional<ProfileCard>& Card() const { return card_; }
+  void SetCard(std::optional<ProfileCard> card) { card_ = std::move(card); }
+
  signals:
   void servicesResolved();
   void accountChanged();
 
  private:
   void SignInRemembered();
+  std::optional<ProfileCard> card_;
 
   std::filesystem::path programDir_;
   Deployment deployment_;

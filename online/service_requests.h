@@ -25,6 +25,8 @@ inline constexpr std::string_view kProgramVersion = "5.7f";
 // The reads that the world top ten and the statistics windows refresh give
 // up after three silent seconds.
 inline constexpr int kListReadTimeoutMs = 3000;
+// The largest photo the account service keeps.
+inline constexpr std::size_t kMaxPhotoBytes = 200 * 1024;
 
 // One request, ready for Send.
 struct ServiceRequest {

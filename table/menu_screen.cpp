@@ -187,6 +187,7 @@ void MenuScreen::Show(const Settings& settings, const Scale& scale, const std::f
     const std::string row = ClubMemberRow(line, settings.clubListMode, width, RoundEven(361 * k));
     members_[static_cast<std::size_t>(i)]->setText(Cp1251Text(row));
   }
+  memberRow5_ = members_[5]->text();
   for (int i = 1; i <= 3; ++i) {
     const std::string line = lines.ok() ? lines.value()[static_cast<std::size_t>(i) + 4] : std::string();
     const std::string row = ClubCycleRow(line, width, RoundEven(251 * k));
@@ -249,8 +250,24 @@ void MenuScreen::Show(const Settings& settings, const Scale& scale, const std::f
   };
   movie(gif1_, movie1_, "GifMenu1");
   movie(gif2_, movie2_, "GifMenu2");
+  HintIcons();
+  ShowAccountRow();
+  PlaceIcons();
+  still_ = QImage();
+  clockMinute_ = -1;
+  update();
+}
+
+void MenuScreen::HintIcons() {
+  const LanguageIndex lang = ValidLanguage(settings_.languageIndex);
+  auto word = [lang](WordId id) { return Utf8(Word(id, lang)); };
   // Balloon hints of the side icons: a title and a text.
   const QString title = Utf8(TitleTable(0, kEnglish));
+  const std::pair<QString, QString> account =
+      accountState_ == 3   ? std::pair{word(WordId::RatingGameRunning), accountNick_}
+      : accountState_ == 2 ? std::pair{word(WordId::LoggedIn), accountNick_}
+                           : std::pair{word(WordId::NotLoggedIn),
+                                       word(WordId::LoginToAccount) + " / " + word(WordId::CreateAccount)};
   const std::pair<QString, QString> hints[] = {
       {word(WordId::MoreGames), word(WordId::PlayOtherGames)},
       {word(WordId::Download), "\"" + title + ".apk\""},
@@ -259,17 +276,43 @@ void MenuScreen::Show(const Settings& settings, const Scale& scale, const std::f
       {word(WordId::SupportUs), word(WordId::ThanksForSupport)},
       {word(WordId::WorldTop10), word(WordId::WindowsAndroidAccount)},
       {word(WordId::Statistics), word(WordId::WorldPrefix) + word(WordId::Statistics)},
-      {word(WordId::NotLoggedIn), word(WordId::LoginToAccount) + " / " + word(WordId::CreateAccount)},
+      account,
   };
   for (std::size_t i = 0; i < icons_.size(); ++i) {
     icons_[i].title = hints[i].first;
     icons_[i].label->setToolTip(QString("<p style='color:#800000'><b>%1</b></p><p style='color:#FF0000'>%2</p>")
                                     .arg(hints[i].first.toHtmlEscaped(), hints[i].second.toHtmlEscaped()));
   }
+}
+
+QString MenuScreen::IconHint(const QString& name) const {
+  for (const Icon& icon : icons_)
+    if (icon.name == name) return icon.label->toolTip();
+  return {};
+}
+
+void MenuScreen::SetAccount(int state, const QString& nick) {
+  accountState_ = state >= 1 && state <= 3 ? state : 1;  // anything else reads as not signed in
+  accountNick_ = nick;
+  HintIcons();
   PlaceIcons();
-  still_ = QImage();
-  clockMinute_ = -1;
-  update();
+}
+
+void MenuScreen::SetAccountRow(const QString& row) {
+  accountRow_ = row;
+  ShowAccountRow();
+}
+
+void MenuScreen::ShowAccountRow() {
+  ThemedButton* b = members_[5];
+  const bool graphics = settings_.mainMenuDesign == 1;
+  if (accountRow_.isEmpty()) {
+    b->SetScheme(graphics ? ColorScheme::DCards : ColorScheme::DNavy);
+    b->setText(memberRow5_);
+    return;
+  }
+  b->setText(accountRow_);
+  if (!graphics) b->SetScheme(ColorScheme::DRed);
 }
 
 void MenuScreen::PlaceIcons() {
@@ -281,9 +324,11 @@ void MenuScreen::PlaceIcons() {
     l->setGeometry(left ? 5 : width() - 53, rows[row], 48, 48);
     QImage pic = BuiltInPicture(icons_[i].name);
     if (icons_[i].name == "Account48" && !pic.isNull()) {
-      // The account lamp: not signed in.
+      // The account lamp: red, yellow or green by the account's state.
       QPainter p(&pic);
-      p.drawImage(24, 0, BuiltInPicture("LampR24"));
+      p.drawImage(24, 0, BuiltInPicture(accountState_ == 3   ? "LampG24"
+                                        : accountState_ == 2 ? "LampY24"
+                                                             : "LampR24"));
     }
     l->setPixmap(QPixmap::fromImage(pic));
   }

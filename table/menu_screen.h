@@ -40,6 +40,14 @@ class MenuScreen : public QWidget {
   const std::string& MemberLine(int seat) const { return memberLines_[static_cast<std::size_t>(seat)]; }
   ThemedButton* MemberButton(int seat) { return members_[static_cast<std::size_t>(seat)]; }
   ThemedButton* NewPlayerButton() { return newPlayer_; }
+  // The account lamp and its hint: state 1 not signed in, 2 signed in, 3
+  // playing for the global rating; `nick` is the signed-in account's.
+  void SetAccount(int state, const QString& nick);
+  int AccountLampState() const { return accountState_; }
+  // The fifth club button showing the account (nick, games in cycle, score,
+  // rating) in place of the fifth member; empty gives the member back.
+  void SetAccountRow(const QString& row);
+  QString IconHint(const QString& name) const;
 
  signals:
   void MemberChosen(int seat);  // 1..5, 6 for a new player
@@ -80,6 +88,12 @@ class MenuScreen : public QWidget {
     QString title;
   };
   std::vector<Icon> icons_;
+  int accountState_ = 1;
+  QString accountNick_;
+  QString accountRow_;
+  QString memberRow5_;
+  void ShowAccountRow();
+  void HintIcons();
   std::array<std::string, 6> memberLines_{};
   QImage background_, title_, caption_, elite_, candle_;
   QImage packBackground_;

@@ -1,17 +1,24 @@
 // Pictures of the dressed windows for looking them over:
-//   dialog_shots OUTDIR PACKDIR
+//   dialog_shots OUTDIR PACKDIR [SERVER NICK PW]
 // writes the general score, end-of-cycle, history, welcome, suit and options windows
 // in every design
 // (with QovCGraph1.dll from PACKDIR beside a scratch program folder, and
 // without it) as PNG files into OUTDIR.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <fstream>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <filesystem>
 
+#include "online/deployment.h"
+#include "online/online_session.h"
+#include "table/dialogs/account_window.h"
+#include "table/dialogs/card_editor.h"
 #include "table/dialogs/end_of_cycle_window.h"
+#include "table/dialogs/passport_window.h"
 #include "records/history_file.h"
 #include "table/dialogs/general_score_window.h"
 #include "table/dialogs/history_window.h"
@@ -137,5 +144,41 @@ int main(int argc, char** argv) {
   ok &= Save(purple, out, "suit-dialog-with-pack");
   TrumpDialog plain(kClubs, settings, nullptr, DressSuitDialog(without, settings));
   ok &= Save(plain, out, "suit-dialog-without-pack");
+
+  // The account windows and the passport in two designs; with SERVER NICK PW
+  // given, signed in to that account on that server.
+  {
+    std::ofstream(withPack / std::string(kDeploymentFileName))
+        << WriteDeployment(DeploymentForServer(argc > 3 ? argv[3] : "http://127.0.0.1:9"));
+    for (const auto& d : {designs[0], designs[2]}) {
+      Settings look;
+      look.auxPurpleDesign = d.purple;
+      look.auxWindowDesign = static_cast<std::uint8_t>(d.design);
+      ApplyTopTenDefaults(look);
+      OnlineSession session(withPack, look);
+      if (argc > 5) {
+        AccountUser user;
+        user.nick = argv[4];
+        user.pw = argv[5];
+        session.SignIn(user);
+      }
+      auto settle = [](WebQueue* queue) {
+        QElapsedTimer t;
+        t.start();
+        while ((queue->Busy() || t.elapsed() < 300) && t.elapsed() < 8000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+      };
+      AccountWindow account(session, look, {}, nullptr, DressWindow(withPack, look, kAccountDress));
+      settle(account.Queue());
+      for (int tab = 0; tab < account.Tabs()->count(); ++tab) {
+        account.Tabs()->setCurrentIndex(tab);
+        ok &= Save(account, out, QString("account-%1-tab%2").arg(d.name).arg(tab));
+      }
+      CardEditor editor(session, look, nullptr, DressWindow(withPack, look, kCardEditorDress));
+      settle(editor.Queue());
+      ok &= Save(editor, out, QString("card-editor-%1").arg(d.name));
+      PassportWindow passport(look, nullptr, DressWindow(withPack, look, kPassportDress));
+      ok &= Save(passport, out, QString("passport-%1").arg(d.name));
+    }
+  }
   return ok ? 0 : 1;
 }
