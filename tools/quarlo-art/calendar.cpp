@@ -188,6 +188,7 @@ void Text(QPainter& p, const QRectF& r, const QString& text, const QFont& font, 
 
 QPainterPath Cross(QPointF c, double h, bool orthodox) {
   QPainterPath path;
+  path.setFillRule(Qt::WindingFill);  // the bars overlap: keep them whole
   path.addRect(QRectF(c.x() - 2.5, c.y() - h / 2, 5, h));
   path.addRect(QRectF(c.x() - 12, c.y() - h / 2 + h * 0.28, 24, 5));
   if (orthodox) {
@@ -536,24 +537,21 @@ std::map<QString, QImage> HolidayPictures() {
     p.setBrush(QColor(0x5A, 0xA0, 0x38));
     for (int i = 0; i < 9; ++i) p.drawEllipse(QPointF(6 + i * 5.3, 60), 3.6, 6);
   });
-  pictures["R_PRAKRES"] = Picture(QColor(0x2A, 0x48, 0x98), QColor(0x14, 0x24, 0x58), [](QPainter& p) {
-    QRadialGradient glow(QPointF(27, 33), 26);
-    glow.setColorAt(0, QColor(0xFF, 0xF0, 0xB0, 160));
-    glow.setColorAt(1, QColor(0xFF, 0xF0, 0xB0, 0));
-    p.fillRect(QRectF(0, 0, 54, 70), glow);
-    p.setPen(QPen(colour::kGoldDark, 1));
-    p.setBrush(colour::kGold);
-    p.drawPath(Cross(QPointF(27, 34), 52, true));
-  });
-  pictures["R_KATKRES"] = Picture(QColor(0x70, 0x30, 0x80), QColor(0x3A, 0x14, 0x48), [](QPainter& p) {
-    QRadialGradient glow(QPointF(27, 30), 26);
-    glow.setColorAt(0, QColor(0xFF, 0xF0, 0xB0, 160));
-    glow.setColorAt(1, QColor(0xFF, 0xF0, 0xB0, 0));
-    p.fillRect(QRectF(0, 0, 54, 70), glow);
-    p.setPen(QPen(colour::kGoldDark, 1));
-    p.setBrush(colour::kGold);
-    p.drawPath(Cross(QPointF(27, 36), 52, false));
-  });
+  // A golden cross in a glow: the Orthodox one with its three bars, the
+  // Latin one plain.
+  auto cross = [](QColor top, QColor bottom, double y, bool orthodox) {
+    return Picture(top, bottom, [=](QPainter& p) {
+      QRadialGradient glow(QPointF(27, y - 3), 26);
+      glow.setColorAt(0, QColor(0xFF, 0xF0, 0xB0, 160));
+      glow.setColorAt(1, QColor(0xFF, 0xF0, 0xB0, 0));
+      p.fillRect(QRectF(0, 0, 54, 70), glow);
+      p.setPen(QPen(colour::kGoldDark, 1));
+      p.setBrush(colour::kGold);
+      p.drawPath(Cross(QPointF(27, y), 52, orthodox));
+    });
+  };
+  pictures["R_PRAKRES"] = cross(QColor(0x2A, 0x48, 0x98), QColor(0x14, 0x24, 0x58), 34, true);
+  pictures["R_KATKRES"] = cross(QColor(0x70, 0x30, 0x80), QColor(0x3A, 0x14, 0x48), 36, false);
   pictures["R_ROGDEST"] = Picture(kNight, QColor(0x30, 0x40, 0x80), [](QPainter& p) {
     // The star over the town, its tail falling to the roofs.
     QPainterPath tail;
