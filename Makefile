@@ -25,6 +25,8 @@ test: build
 # Shared state files go one level up, in $(BUILD)/run.
 RUNDIR = $(BUILD)/run/Quarlo
 PACKS = QovCards06A.dll QovCards06B.dll QovBackG03.dll QovCGraph1.dll QovCVoice3.dll
+# The holiday calendar on the menu.
+PACKS += QovCalendar01.dll
 
 layout: build
 	@mkdir -p $(RUNDIR)

@@ -49,6 +49,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   resize(760, 500);
   intro_ = new IntroScreen(this);
   menu_ = new MenuScreen(this);
+  menu_->SetProgramDir(programDir_);  // the calendar pack lies beside the program
   table_ = new GameTable(this);
   audio_ = audio::CreateSystemAudio();
   sounds_ = new SoundBoard(audio_.get(), programDir_, {}, this);

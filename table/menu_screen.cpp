@@ -220,20 +220,8 @@ void MenuScreen::Show(const Settings& settings, const Scale& scale, const std::f
     flames_[static_cast<std::size_t>(i)] = KeyedOut(BuiltInPicture(QString("Flame%1").arg(i)), qRgb(0, 0x80, 0))
                                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
-  const int s = 0;  // holiday shift: the calendar is not on the menu yet
-  const int cy = Y(30) + RoundEven((scale.y - 1) * 200 / 2);
-  candleLeft_ = QRect(RoundEven((60 - s) * scale.x) + RoundEven((scale.x - 1) * 100 / 2), cy, 100, 200);
-  candleRight_ = QRect(RoundEven((600 + s) * scale.x) + RoundEven((scale.x - 1) * 100 / 2), cy, 100, 200);
-
-  // The clocks, in large windows only: 36 pixels above the middle between
-  // the candlestick's bottom and the button below it.
-  clocks_ = k >= 1.6;
-  const int clockTop = (candleLeft_.bottom() + 1 + Y(225)) / 2 - 36;
-  clock1_ = QRect(candleLeft_.left() - 7, clockTop, 115, 64);
-  clock2_ = QRect(candleRight_.left() - 7, clockTop, 115, 64);
-  if (!clock2Hint_) clock2Hint_ = new QLabel(this);
-  clock2Hint_->setGeometry(clock2_);
-  clock2Hint_->setVisible(clocks_);
+  // On the calendar's days the candlesticks make room for its cards.
+  PlaceCandles(ShowCalendar() ? 20 : 0);
 
   // The two GIF animations, not scaled.
   auto gx = [&](double v) { return RoundEven(v * scale.x) + RoundEven((scale.x - 1) * 160 / 2); };
@@ -313,6 +301,89 @@ void MenuScreen::ShowAccountRow() {
   }
   b->setText(accountRow_);
   if (!graphics) b->SetScheme(ColorScheme::DRed);
+}
+
+void MenuScreen::PlaceCandles(int s) {
+  const Scale& scale = scale_;
+  const int cy = RoundEven(30 * scale.y) + RoundEven((scale.y - 1) * 200 / 2);
+  candleLeft_ = QRect(RoundEven((60 - s) * scale.x) + RoundEven((scale.x - 1) * 100 / 2), cy, 100, 200);
+  candleRight_ = QRect(RoundEven((600 + s) * scale.x) + RoundEven((scale.x - 1) * 100 / 2), cy, 100, 200);
+
+  // The clocks, in large windows only: 36 pixels above the middle between
+  // the candlestick's bottom and the button below it.
+  clocks_ = scale.card >= 1.6;
+  const int clockTop = (candleLeft_.bottom() + 1 + RoundEven(225 * scale.y)) / 2 - 36;
+  clock1_ = QRect(candleLeft_.left() - 7, clockTop, 115, 64);
+  clock2_ = QRect(candleRight_.left() - 7, clockTop, 115, 64);
+  if (!clock2Hint_) clock2Hint_ = new QLabel(this);
+  clock2Hint_->setGeometry(clock2_);
+  clock2Hint_->setVisible(clocks_);
+}
+
+// ---- holiday calendar ----
+
+bool MenuScreen::ShowCalendar() {
+  if (!calLeft_) {
+    calLeft_ = new QLabel(this);
+    calLeft_->setObjectName("ImCalL");
+    calRight_ = new QLabel(this);
+    calRight_->setObjectName("ImCalR");
+    calendarTimer_.setInterval(10000);
+    connect(&calendarTimer_, &QTimer::timeout, this, &MenuScreen::CalendarTick);
+  }
+  const QDate today = (clock_ ? clock_() : QDateTime::currentDateTime()).date();
+  calendar_ = BuildCalendar(programDir_, {today.year(), today.month(), today.day()},
+                            ValidLanguage(settings_.languageIndex));
+  if (!calendar_.loaded) {
+    calLeft_->hide();
+    calRight_->hide();
+    calendarTimer_.stop();
+    return false;
+  }
+  // Not scaled; kept in place the way the candlesticks are.
+  auto at = [this](double x, double y) {
+    return QPoint(RoundEven(x * scale_.x) + RoundEven((scale_.x - 1) * kCalendarCardWidth / 2),
+                  RoundEven(y * scale_.y) + RoundEven((scale_.y - 1) * kCalendarCardHeight / 2));
+  };
+  const QSize size(kCalendarCardWidth, kCalendarCardHeight);
+  calLeft_->setGeometry(QRect(at(150, 95), size));
+  calRight_->setGeometry(QRect(at(550, 95), size));
+  calLeft_->setPixmap(QPixmap::fromImage(calendar_.images[0]));
+  calLeft_->setToolTip(calendar_.hints[0]);
+  ShowCalendarCard(2);
+  calLeft_->show();
+  calRight_->show();
+  calendarTimer_.start();  // the right card starts over at the year
+  return true;
+}
+
+void MenuScreen::ShowCalendarCard(int card) {
+  const int count = static_cast<int>(calendar_.images.size());
+  calendarCard_ = card > count || card < 2 ? 2 : card;
+  const auto i = static_cast<std::size_t>(calendarCard_ - 1);
+  if (i >= calendar_.images.size()) return;
+  calRight_->setPixmap(QPixmap::fromImage(calendar_.images[i]));
+  calRight_->setToolTip(calendar_.hints[i]);
+}
+
+void MenuScreen::CalendarTick() {
+  if (!calLeft_) return;
+  if (!isVisible()) {
+    calLeft_->hide();
+    calRight_->hide();
+    return;
+  }
+  // A new day (past midnight, or after the machine slept) builds the
+  // cards anew; the candlesticks follow when the pack went away meanwhile.
+  const QDate today = (clock_ ? clock_() : QDateTime::currentDateTime()).date();
+  if (CivilDate{today.year(), today.month(), today.day()} != calendar_.date) {
+    PlaceCandles(ShowCalendar() ? 20 : 0);
+    still_ = QImage();
+    update();
+    return;
+  }
+  // With nothing for today the year card simply stays.
+  if (calendar_.images.size() > 2) ShowCalendarCard(calendarCard_ + 1);
 }
 
 void MenuScreen::PlaceIcons() {

@@ -5,16 +5,20 @@
 #pragma once
 
 #include <QImage>
+#include <QDateTime>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 
 #include "records/settings.h"
 #include "table/layout.h"
 #include "table/themed_button.h"
 
 #include "table/movie_painter.h"
+#include "table/menu_calendar.h"
 
 namespace quarlo {
 
@@ -48,6 +52,20 @@ class MenuScreen : public QWidget {
   // rating) in place of the fifth member; empty gives the member back.
   void SetAccountRow(const QString& row);
   QString IconHint(const QString& name) const;
+
+  // ---- holiday calendar ----
+  // Where the calendar pack is looked for: the program directory.
+  void SetProgramDir(const std::filesystem::path& dir) { programDir_ = dir; }
+  // Where today comes from; the system clock unless a test sets one.
+  void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+  const CalendarCards& Calendar() const { return calendar_; }
+  // The card the right picture shows, 2 .. last.
+  int CalendarCardShown() const { return calendarCard_; }
+  bool CalendarTimerRunning() const { return calendarTimer_.isActive(); }
+  QRect LeftCandle() const { return candleLeft_; }
+  QRect RightCandle() const { return candleRight_; }
+  // One step of the 10-second calendar timer.
+  void CalendarTick();
 
  signals:
   void MemberChosen(int seat);  // 1..5, 6 for a new player
@@ -111,6 +129,22 @@ class MenuScreen : public QWidget {
   QImage still_;  // background, captions and candles at the current size
   int clockMinute_ = -1;
   bool clockColon_ = false;
+
+  // ---- holiday calendar ----
+  // Builds today's cards and shows them; false (and nothing shown) without
+  // the calendar pack.
+  bool ShowCalendar();
+  void ShowCalendarCard(int card);
+  // The candlesticks, moved outwards by `shift` when the calendar stands
+  // beside them, and the clocks that follow them.
+  void PlaceCandles(int shift);
+  std::filesystem::path programDir_;
+  std::function<QDateTime()> clock_;
+  CalendarCards calendar_;
+  QLabel* calLeft_ = nullptr;
+  QLabel* calRight_ = nullptr;
+  QTimer calendarTimer_;
+  int calendarCard_ = 2;
 };
 
 }  // namespace quarlo

@@ -525,6 +525,27 @@ TEST_F(MainWindowGame, CaptionsFitTheirButtonsInEveryLanguageAndSize) {
   }
 }
 
+// The holiday calendar: the menu finds the pack beside the program and
+// shows today's cards.
+TEST(MainWindowCalendar, TheMenuShowsTodaysCardsFromThePackBesideTheGame) {
+  const fs::path dir = test::MakeProgramDir("quarlo-app-cal-");
+  fs::copy_file(fs::path(QUARLO_PACKS_DIR) / kCalendarPackFile, dir / kCalendarPackFile);
+  {
+    MainWindow window(dir);
+    window.show();
+    ASSERT_TRUE(window.StartUp());
+    window.LeaveIntro();
+    const CalendarCards& cards = window.Menu()->Calendar();
+    ASSERT_TRUE(cards.loaded);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(cards.date, (CivilDate{today.year(), today.month(), today.day()}));
+    EXPECT_GE(cards.images.size(), 2u);
+    EXPECT_TRUE(window.Menu()->CalendarTimerRunning());
+    EXPECT_EQ(window.Menu()->LeftCandle().left(), 40);
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace quarlo
 

@@ -45,6 +45,8 @@ struct PackCatalog {
   Catalog pictures;
 };
 std::vector<PackCatalog> DrawPacks();
+// The holiday calendar's pack (calendar.cpp).
+PackCatalog DrawCalendarPack();
 
 // The application icon of the desktop menus, size x size pixels (app_icon.cpp).
 QImage DrawAppIcon(int size);

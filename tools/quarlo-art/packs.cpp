@@ -458,7 +458,10 @@ std::vector<PackCatalog> DrawPacks() {
 
   PackCatalog graphics{"QovCGraph1.dll", {}};
   AddGraphics(graphics.pictures);
-  return {decksA, decksB, backgrounds, graphics};
+  std::vector<PackCatalog> all = {decksA, decksB, backgrounds, graphics};
+  // The holiday calendar.
+  all.push_back(DrawCalendarPack());
+  return all;
 }
 
 }  // namespace quarlo::art
