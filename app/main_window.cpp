@@ -17,6 +17,12 @@
 #include "resources/packs/library_search.h"
 #include "net/peer_seat_one.h"
 #include "online/online_session.h"
+#include "online/ranking/local_top_ten.h"
+#include "online/ranking/rated_game.h"
+#include "online/ranking/statistics_clock.h"
+#include "online/ranking/statistics_window.h"
+#include "online/ranking/top_ten_reader.h"
+#include "online/ranking/top_ten_writer.h"
 #include "records/cp1251.h"
 #include "table/dialogs/about_window.h"
 #include "table/dialogs/end_of_cycle_window.h"
@@ -49,6 +55,8 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   sounds_ = new SoundBoard(audio_.get(), programDir_, {}, this);
   gif_ = new GifRecorder([this] { return CaptureForGif(); }, this);
   gifBanner_ = new Banner(this);
+  waitBanner_ = new Banner(this);
+  waitBanner_->hide();
   lan_ = new LanGame(table_, settings_, programDir_, this);
   menu_->hide();
   table_->hide();
@@ -75,14 +83,31 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     PlayCue("WOpenFo");
     Notice(title, W(WordId::NoConnect));
   };
-  connect(menu_, &MenuScreen::TopTenClicked, this, [this, unavailable] { unavailable(W(WordId::TopTen)); });
+  connect(menu_, &MenuScreen::TopTenClicked, this, &MainWindow::ShowLocalTopTen);
   connect(menu_, &MenuScreen::OptionsClicked, this, &MainWindow::ShowOptions);
   optionsEnvironment = [this] {
     OptionsEnvironment env = MachineOptionsEnvironment(programDir_, QString::fromLatin1(kDefaultDownloadHost));
     if (const QScreen* s = screen()) env.screen = s->availableGeometry().size();
     return env;
   };
-  connect(menu_, &MenuScreen::IconClicked, this, [unavailable](const QString&, const QString& title) { unavailable(title); });
+  connect(menu_, &MenuScreen::IconClicked, this, [this, unavailable](const QString& name, const QString& title) {
+    if (name == QLatin1String("Earth48"))
+      ShowWorldTopTen();
+    else if (name == QLatin1String("Stats"))
+      ShowStatistics();
+    else
+      unavailable(title);
+  });
+  connect(menu_, &MenuScreen::StatisticsItemDue, this, [this](int item) {
+    if (!online_) return;
+    if (!clockReader_) clockReader_ = new StatisticsClockReader(online_->Transport(), this);
+    clockReader_->Read(item, online_->Services(), [this, item](std::optional<ClockReading> reading) {
+      if (!reading) return menu_->SetStatisticsFigure(item, std::nullopt);
+      QString who = Cp1251Text(reading->who == "#" ? std::string() : reading->who);
+      if (item >= 6) who = QString::number(reading->number);
+      menu_->SetStatisticsFigure(item, ClockNumberText(reading->number), who);
+    });
+  });
 
   connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
   table_->View()->SetBackChooser([this] { return currentBack_ = NewCurrentBack(settings_); });
@@ -123,6 +148,13 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   confirm = [this](const QString& text) {
     return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   };
+  askLater = [this](const QString& text, std::function<void(bool)> answer) {
+    auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), text, QMessageBox::Yes | QMessageBox::No, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [answer = std::move(answer)](int code) { answer(code == QMessageBox::Yes); });
+    box->open();
+  };
+  openPassport = [this] { Notice(W(WordId::Passport), W(WordId::NoConnect)); };
 
   // A played or discarded card sets off the firework where it was clicked.
   connect(table_, &GameTable::MoveMade, this, [this](const Moved& m) {
@@ -160,9 +192,11 @@ bool MainWindow::StartUp() {
   }
 
   // The service directory and a remembered account, answered while the
-  // intro runs.
+  // intro runs; the start is counted once the addresses are known.
   if (!online_) {
     online_ = new OnlineSession(programDir_, settings_, this);
+    const bool reportOff = CheckClubFile(ClubFilePath(programDir_, false)).startReportOff;
+    connect(online_, &OnlineSession::servicesResolved, this, [this, reportOff] { ReportStart(reportOff); });
     online_->Start();
   }
 
@@ -458,6 +492,7 @@ void MainWindow::StartGame(const ClubPlayer& player) {
   screen_ = Screen::Table;
   SetWindowColour();
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(true);
+  changeName_->setEnabled(player.seat != kAccountSeat);
   GameSetup setup;
   setup.playerName = Cp1251Text(player.name).trimmed().toStdString();
   setup.gamesPlayed = player.gamesPlayed;
@@ -480,6 +515,11 @@ void MainWindow::StartGame(const ClubPlayer& player) {
 }
 
 void MainWindow::RecordFinishedGame(const FinishedGame& game) {
+  ReportGame(game);
+  if (player_.seat == kAccountSeat) {
+    FinishRatedGame(game);
+    return;
+  }
   // The table stays where it is until the records are written and any
   // message about them has been read.
   table_->HoldTimeline();
@@ -516,7 +556,16 @@ void MainWindow::RecordFinishedGame(const FinishedGame& game) {
     auto* window = new EndOfCycleWindow(o.place, o.cycleScore, CycleMode::kLocal, settings_, this,
                                         DressWindow(programDir_, settings_, kEndOfCycleDress));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &QDialog::finished, table_, &GameTable::ResumeTimeline);
+    // After a cycle against the computer the world top ten is offered the
+    // cycle's score; the table goes on once that window is closed too.
+    const bool offer = !lanGame_;
+    const int cycleScore = o.cycleScore;
+    connect(window, &QDialog::finished, this, [this, offer, cycleScore] {
+      if (offer)
+        ShowTopTenWriter(cycleScore);
+      else
+        table_->ResumeTimeline();
+    });
     PlayCue(QString::fromStdString(window->Content().cue));
     window->open();
     return;
@@ -532,6 +581,8 @@ void MainWindow::LeaveGameToMenu() {
     if (auto dropped = DropCurrentMember(ClubFile(), player_.seat, clubWritable_); !dropped.ok())
       Inform(Cp1251Text(dropped.error));
   }
+  // The charge made before a rated game stays: the game counts as lost.
+  if (online_ && online_->State() == AccountState::PlayingRated) online_->SetAccount(online_->User(), AccountState::SignedIn);
   ShowMainMenu();
 }
 
@@ -585,6 +636,13 @@ void MainWindow::ShowGeneralScore() {
   GeneralScoreInput input;
   input.playerName = player_.name;
   input.values = LocalCountValues(player_, table_->View()->Scores().scores[2]);
+  if (online_) input.accountState = static_cast<int>(online_->State());
+  if (lanGame_) input.mode = ScoreMode::kLan;
+  if (player_.seat == kAccountSeat) {
+    input.mode = ScoreMode::kRated;
+    input.accountState = static_cast<int>(AccountState::PlayingRated);
+    input.values = AccountCountValues(player_, table_->View()->Scores().scores[2], ratedStart_.konL, ratedStart_.rating);
+  }
   GeneralScoreWindow window(input, settings_, this, DressWindow(programDir_, settings_, kGeneralScoreDress));
   window.exec();
 }
@@ -609,6 +667,174 @@ void MainWindow::RenamePlayer() {
   player_.password = answer->password;
   table_->Rename(Cp1251Text(player_.name).toStdString());
   Inform(W(WordId::NameChanged) + Cp1251Text(answer->nick));
+}
+
+}  // namespace quarlo
+
+namespace quarlo {
+
+RankingAccess MainWindow::Ranking() const {
+  RankingAccess access;
+  access.programDir = programDir_;
+  if (!online_) return access;
+  access.transport = &online_->Transport();
+  access.services = online_->Services();
+  access.tournament = online_->Addresses().tournament;
+  if (online_->State() != AccountState::NoAccount) access.account = online_->User();
+  return access;
+}
+
+void MainWindow::ShowWaitBanner(bool on) {
+  if (!on) {
+    waitBanner_->hide();
+    return;
+  }
+  waitBanner_->Show(W(WordId::PleaseWait), {350, 80},
+                    DesignFont(settings_.fontDecor, ScaledFontHeight(32, settings_.scaleSerif), true), 22);
+}
+
+void MainWindow::ReportStart(bool reportOff) {
+  if (reportOff || !online_) return;
+  const bool first = !settings_.startReported;
+  Send(online_->Transport(), online_->Services().statistics, CountStartRequest(first), [this, first](WebResult r) {
+    // A first start counts as unique only once the service has it.
+    if (!first || !r.ok || !ReplyDone(r.body)) return;
+    settings_.startReported = true;
+    if (auto saved = SaveSettings(programDir_, settings_); !saved.ok()) Inform(Cp1251Text(saved.error));
+  });
+}
+
+void MainWindow::ReportGame(const FinishedGame& game) {
+  if (!online_) return;
+  PlayedGameKind kind = PlayedGameKind::Computer;
+  if (lanGame_) kind = lan_->Role() == LinkRole::Host ? PlayedGameKind::LanHost : PlayedGameKind::LanGuest;
+  Send(online_->Transport(), online_->Services().statistics,
+       CountGameRequest(GameCounters(kind, game.result, game.gameNumber)), [](WebResult) {});
+}
+
+void MainWindow::StartRatedGame() {
+  if (!online_ || online_->State() != AccountState::PlayingRated || !online_->User()) return;
+  if (rated_) return;  // a charge is already under way
+  RatedGameHooks hooks;
+  hooks.cue = [this](const QString& cue) { PlayCue(cue); };
+  hooks.ask = [this](const QString& text, std::function<void(bool)> answer) { askLater(text, std::move(answer)); };
+  rated_ = new RatedGameService(online_->Transport(), online_->Services().account, online_->Services().ranking,
+                                *online_->User(), std::move(hooks), this);
+  rated_->language = settings_.languageIndex;
+  // The menu waits for the service: a second click must not start a second
+  // charge.
+  menu_->setEnabled(false);
+  ShowWaitBanner(true);
+  rated_->Precharge([this](std::optional<GameRecord> start) {
+    menu_->setEnabled(true);
+    ShowWaitBanner(false);
+    if (!start) {
+      rated_->deleteLater();
+      rated_ = nullptr;
+      Notice(W(WordId::CantConnectServer));
+      online_->SetAccount(std::nullopt, AccountState::NoAccount);
+      if (screen_ == Screen::Menu) ShowMainMenu();
+      return;
+    }
+    ratedStart_ = *start;
+    ClubPlayer player;
+    player.seat = kAccountSeat;
+    player.name = rated_->User().nick;
+    player.gamesPlayed = start->konL;
+    player.initialScore = start->score;
+    player.initialRating = start->rating;
+    StartGame(player);
+  });
+}
+
+void MainWindow::FinishRatedGame(const FinishedGame& game) {
+  table_->HoldTimeline();
+  table_->View()->ShowWaitBanner(true);
+  RatedGameService* service = rated_;
+  rated_ = nullptr;
+  if (!service) {
+    table_->View()->ShowWaitBanner(false);
+    table_->ResumeTimeline();
+    return;
+  }
+  const GameRecord start = ratedStart_;
+  service->Settle(start, game.result, [this, service, start, game](std::optional<GameRecord> settled) {
+    HisStr entry;
+    entry.hName = service->User().nick;
+    entry.hKon = 1;
+    entry.hRes = game.result;
+    entry.hRei = settled ? settled->rating : start.rating;
+    entry.ac = GameKind::kAccount;
+    if (auto written = AppendHistoryEntries(programDir_, {entry}, HistoryStampNow()); !written.ok())
+      Inform(Cp1251Text(written.error()));
+    table_->View()->ShowWaitBanner(false);
+    const bool cycle = settled && start.konL + 1 >= kGamesPerCycle;
+    if (!cycle) {
+      service->deleteLater();
+      table_->ResumeTimeline();
+      return;
+    }
+    const int cycleScore = start.score + game.result;
+    service->SubmitCycle(cycleScore, [this, service, cycleScore](std::optional<int> place) {
+      service->deleteLater();
+      // Without a place the player gave up sending; there is nothing true
+      // to announce.
+      if (!place) {
+        table_->ResumeTimeline();
+        return;
+      }
+      auto* window = new EndOfCycleWindow(*place, cycleScore, CycleMode::kRated, settings_, this,
+                                          DressWindow(programDir_, settings_, kEndOfCycleDress));
+      window->setAttribute(Qt::WA_DeleteOnClose);
+      connect(window, &QDialog::finished, table_, &GameTable::ResumeTimeline);
+      PlayCue(QString::fromStdString(window->Content().cue));
+      window->open();
+    });
+  });
+}
+
+void MainWindow::ShowTopTenWriter(int cycleScore) {
+  auto* writer = new TopTenWriter(Ranking(), settings_, cycleScore, this,
+                                  RankingDress(programDir_, settings_, kTopTenReaderDress));
+  writer->setAttribute(Qt::WA_DeleteOnClose);
+  connect(writer, &TopTenWriter::PassportRequested, this, [this, writer] {
+    PlayCue("WOpenFo");
+    openPassport();
+    writer->RefreshPassport(settings_);
+  });
+  connect(writer, &QDialog::finished, table_, &GameTable::ResumeTimeline);
+  writer->open();
+}
+
+void MainWindow::ShowWorldTopTen() {
+  PlayCue("WOpenFo");
+  if (!online_ || online_->Services().rankingPaused) {
+    Notice(W(WordId::TopTenUnavailable));
+    return;
+  }
+  auto* reader = new TopTenReader(Ranking(), settings_, topTenChoice_, this,
+                                  RankingDress(programDir_, settings_, kTopTenReaderDress));
+  reader->setAttribute(Qt::WA_DeleteOnClose);
+  reader->open();
+}
+
+void MainWindow::ShowStatistics() {
+  PlayCue("WOpenFo");
+  auto* window = new StatisticsWindow(
+      Ranking(), settings_,
+      [this] {
+        if (auto saved = SaveSettings(programDir_, settings_); !saved.ok()) Inform(Cp1251Text(saved.error));
+      },
+      this, RankingDress(programDir_, settings_, kStatisticsDress));
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->open();
+}
+
+void MainWindow::ShowLocalTopTen() {
+  PlayCue("WOpenFo");
+  auto* window = new LocalTopTen(programDir_, settings_, this, RankingDress(programDir_, settings_, kLocalTopTenDress));
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->open();
 }
 
 }  // namespace quarlo

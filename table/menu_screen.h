@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "records/settings.h"
 #include "table/layout.h"
@@ -40,6 +42,10 @@ class MenuScreen : public QWidget {
   const std::string& MemberLine(int seat) const { return memberLines_[static_cast<std::size_t>(seat)]; }
   ThemedButton* MemberButton(int seat) { return members_[static_cast<std::size_t>(seat)]; }
   ThemedButton* NewPlayerButton() { return newPlayer_; }
+  // The statistics clock's figure for `item` as its digits show it ("57",
+  // "-12", "3K"), and whose it is; nothing when it could not be read.
+  void SetStatisticsFigure(int item, std::optional<std::string> text, const QString& who = {});
+  bool ClocksShown() const { return clocks_; }
 
  signals:
   void MemberChosen(int seat);  // 1..5, 6 for a new player
@@ -50,6 +56,8 @@ class MenuScreen : public QWidget {
   void ExitClicked();
   // A side icon; `title` names the service it stands for.
   void IconClicked(const QString& name, const QString& title);
+  // The statistics clock turned to a new item: its figure is wanted.
+  void StatisticsItemDue(int item);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -97,6 +105,9 @@ class MenuScreen : public QWidget {
   QImage still_;  // background, captions and candles at the current size
   int clockMinute_ = -1;
   bool clockColon_ = false;
+  int figureItem_ = 0;
+  std::optional<std::string> figure_;
+  QString figureWho_;
 };
 
 }  // namespace quarlo
