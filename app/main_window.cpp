@@ -582,6 +582,10 @@ void MainWindow::LeaveGameToMenu() {
       Inform(Cp1251Text(dropped.error));
   }
   // The charge made before a rated game stays: the game counts as lost.
+  if (player_.seat == kAccountSeat && rated_) {
+    rated_->deleteLater();
+    rated_ = nullptr;
+  }
   if (online_ && online_->State() == AccountState::PlayingRated) online_->SetAccount(online_->User(), AccountState::SignedIn);
   ShowMainMenu();
 }
