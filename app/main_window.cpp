@@ -799,7 +799,7 @@ void MainWindow::FinishRatedGame(const FinishedGame& game) {
 
 void MainWindow::ShowTopTenWriter(int cycleScore) {
   auto* writer = new TopTenWriter(Ranking(), settings_, cycleScore, this,
-                                  RankingDress(programDir_, settings_, kTopTenReaderDress));
+                                  RankingDress(programDir_, settings_, kTopTenWriterDress));
   writer->setAttribute(Qt::WA_DeleteOnClose);
   connect(writer, &TopTenWriter::PassportRequested, this, [this, writer] {
     PlayCue("WOpenFo");

@@ -12,7 +12,7 @@
 
 namespace quarlo {
 
-inline constexpr DressNames kLocalTopTenDress = {"GFormTopTen", "GFormTopTen", "TopTen", "GLenta380x120",
+inline constexpr DressNames kLocalTopTenDress = {"GFormTopTen", "", "LocalTopTen", "GLenta380x120",
                                                  "GFormTopTenL"};
 
 class LocalTopTen : public QDialog {

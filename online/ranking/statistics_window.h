@@ -15,7 +15,7 @@
 
 namespace quarlo {
 
-inline constexpr DressNames kStatisticsDress = {"GFormStat", "GFormStat", "Stat", "GLenta380x120", "GFormStatL"};
+inline constexpr DressNames kStatisticsDress = {"GFormStat", "", "WorldStats", "GLenta380x120", "GFormStatL"};
 
 class StatisticsWindow : public QDialog {
   Q_OBJECT

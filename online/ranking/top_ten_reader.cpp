@@ -89,7 +89,7 @@ void TopTenRows::paintEvent(QPaintEvent*) {
     const TopTenLine& r = rows_[i];
     const int y = static_cast<int>(i) * step;
     // The first three places stand out.
-    p.setPen(r.place.toInt() >= 1 && r.place.toInt() <= 3 ? QColor(0xC0, 0, 0) : textColour);
+    p.setPen(r.place.toInt() >= 1 && r.place.toInt() <= 3 ? podiumColour : textColour);
     const QRect line(0, y, width(), step);
     if (compact) {
       p.drawText(line.adjusted(0, 0, -width() + 34, 0), Qt::AlignRight | Qt::AlignVCenter, r.place + ".");
@@ -142,6 +142,7 @@ TopTenReader::TopTenReader(const RankingAccess& access, const Settings& settings
 
   rows_ = new TopTenRows(settings, this);
   rows_->textColour = text;
+  if (purple) rows_->podiumColour = kPurpleAlarm;
   rows_->setGeometry(265, kHeaderHeight + 40, 340, 10 * kRowHeight);
 
   sideTitle_ = new QLabel(this);
@@ -153,6 +154,7 @@ TopTenReader::TopTenReader(const RankingAccess& access, const Settings& settings
   neighbours_ = new TopTenRows(settings, this);
   neighbours_->compact = true;
   neighbours_->textColour = text;
+  if (purple) neighbours_->podiumColour = kPurpleAlarm;
   neighbours_->setGeometry(615, kHeaderHeight + 64, 175, 200);
   if (purple)
     for (QLabel* l : {sideTitle_, count_}) l->setStyleSheet(QStringLiteral("color: %1;").arg(kPurpleText.name()));
@@ -263,7 +265,7 @@ void TopTenReader::LoadSide(TopTenTable table) {
     nick = access_.account ? access_.account->nick : std::string();
     city = access_.account ? access_.account->city : std::string();
   }
-  sideTitle_->setText(WordText(WordId::YourPlace, lang) + QStringLiteral(": ") + Cp1251Text(nick));
+  sideTitle_->setText(WordText(WordId::YourPlace, lang));
   QPointer<TopTenReader> self(this);
   queue_->Run([self, table, gid](std::function<void()> next) {
     if (!self || self->current_ != table) return next();

@@ -17,8 +17,8 @@
 
 namespace quarlo {
 
-inline constexpr DressNames kTopTenReaderDress = {"GFormTop10", "GFormTop10", "Top10", "GLenta380x120",
-                                                  "GFormTop10L"};
+inline constexpr DressNames kTopTenReaderDress = {"GFormTopTen", "", "WorldTopTen1", "GLenta380x120",
+                                                  "GFormTopTenL"};
 
 enum class TopTenTable {
   AccountRating = 1,
@@ -51,6 +51,7 @@ class TopTenRows : public QWidget {
   bool Failed() const { return failed_; }
   bool Waiting() const { return waiting_; }
   QColor textColour = Qt::black;
+  QColor podiumColour{0xC0, 0, 0};  // the first three places
   bool compact = false;  // place, nick and value only
 
  protected:

@@ -12,6 +12,9 @@
 
 namespace quarlo {
 
+inline constexpr DressNames kTopTenWriterDress = {"GFormServerW", "", "WorldTopTen2", "GLenta380x120",
+                                                  "GFormServerWL"};
+
 class TopTenWriter : public QDialog {
   Q_OBJECT
  public:
