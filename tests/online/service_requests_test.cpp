@@ -161,6 +161,18 @@ TEST(ServiceReplies, GameRecordTablesAndStatistics) {
   EXPECT_FALSE(ReadStatisticsReply("*"));
 }
 
+TEST(ServiceReplies, TournamentTopTen) {
+  EXPECT_EQ(FormBody(TournamentTopTenRequest('r').fields), "top10r80=0&nick=z");
+  const auto rows = ReadTournamentTopTenReply("$1 Anna Paris 1-015 W 12.5*$2 Boris Omsk 1-033 M 9*");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].nick, "Anna");
+  EXPECT_EQ(rows[0].country, "1-015");
+  EXPECT_EQ(rows[0].sex, 'W');
+  EXPECT_EQ(rows[0].value, "12.5");
+  EXPECT_EQ(rows[1].place, 2);
+  EXPECT_TRUE(ReadTournamentTopTenReply("*").empty());
+}
+
 TEST(Rating, PrechargeThenSettleOfTheFirstGame) {
   const double charged = PrechargedRating(0, 0);
   EXPECT_NEAR(charged, -69.95, 1e-9);
