@@ -1,5 +1,6 @@
 #include "online/ranking/local_top_ten.h"
 
+#include "online/ranking/ranking_access.h"
 #include "records/club_file.h"
 #include "table/design_font.h"
 #include "table/dialogs/dialog_look.h"
@@ -17,14 +18,8 @@ LocalTopTen::LocalTopTen(const std::filesystem::path& programDir, const Settings
                          const WindowDress& dress)
     : QDialog(parent) {
   const LanguageIndex lang = ValidLanguage(settings.languageIndex);
-  setWindowTitle(WordText(WordId::TopTen, lang));
-  SetFixedClient(this, kWidth, kHeight);
-  const bool purple = dress.look == AuxLook::Purple;
-  if (purple) PaintPurpleWindow(this, dress.background);
-  auto* header = new DressHeader(dress, QStringLiteral("GCap300"), WordText(WordId::TopTen, lang).toUpper(),
-                                 DesignFont(settings.fontSerif, ScaledFontHeight(36, settings.scaleSerif), true), this);
-  header->setGeometry(0, 0, kWidth, kHeaderHeight);
-  NoticeMissingGraphicsOnShow(this, settings, dress);
+  const bool purple = FrameRankingWindow(this, WordText(WordId::TopTen, lang), QStringLiteral("GCap300"), 36, settings, dress,
+                                         QSize(kWidth, kHeight), kHeaderHeight);
 
   auto* title = new QLabel(WordText(settings.multiplayerMode ? WordId::TopTenNetGames : WordId::TopTenLocalGames, lang),
                            this);

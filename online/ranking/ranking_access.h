@@ -26,4 +26,11 @@ struct RankingAccess {
 // about a missing library that is there.
 WindowDress RankingDress(const std::filesystem::path& programDir, const Settings& settings, const DressNames& names);
 
+// The frame every ranking window shares: its title, a fixed client area,
+// the Purple background when dressed so, the header band of `headerHeight`
+// with the title upper-cased over the grey designs' `strip`, and the
+// missing-library notice. True when the window is Purple.
+bool FrameRankingWindow(QDialog* window, const QString& title, const QString& strip, int titlePixels,
+                        const Settings& settings, const WindowDress& dress, QSize client, int headerHeight);
+
 }  // namespace quarlo

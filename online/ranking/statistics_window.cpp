@@ -35,14 +35,8 @@ StatisticsWindow::StatisticsWindow(const RankingAccess& access, Settings& settin
                                    QWidget* parent, const WindowDress& dress)
     : QDialog(parent), access_(access), settings_(settings), save_(std::move(save)), queue_(new ReadQueue(this)) {
   const LanguageIndex lang = ValidLanguage(settings.languageIndex);
-  setWindowTitle(WordText(WordId::Statistics, lang));
-  SetFixedClient(this, kWidth, kHeight);
-  const bool purple = dress.look == AuxLook::Purple;
-  if (purple) PaintPurpleWindow(this, dress.background);
-  auto* header = new DressHeader(dress, QStringLiteral("GCap300"), WordText(WordId::Statistics, lang).toUpper(),
-                                 DesignFont(settings.fontSerif, ScaledFontHeight(36, settings.scaleSerif), true), this);
-  header->setGeometry(0, 0, kWidth, kHeaderHeight);
-  NoticeMissingGraphicsOnShow(this, settings, dress);
+  const bool purple = FrameRankingWindow(this, WordText(WordId::Statistics, lang), QStringLiteral("GCap300"), 36, settings, dress,
+                                         QSize(kWidth, kHeight), kHeaderHeight);
 
   const QFont rowFont = DesignFont(settings.fontSerif, ScaledFontHeight(16, settings.scaleSerif), false);
   const QFont valueFont = DesignFont(settings.fontSerif, ScaledFontHeight(16, settings.scaleSerif), true);

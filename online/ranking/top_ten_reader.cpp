@@ -113,14 +113,8 @@ TopTenReader::TopTenReader(const RankingAccess& access, const Settings& settings
                            const WindowDress& dress)
     : QDialog(parent), access_(access), settings_(settings), lastChoice_(lastChoice), queue_(new ReadQueue(this)) {
   const LanguageIndex lang = ValidLanguage(settings.languageIndex);
-  setWindowTitle(WordText(WordId::WorldTopTen, lang));
-  SetFixedClient(this, kWidth, kHeight);
-  const bool purple = dress.look == AuxLook::Purple;
-  if (purple) PaintPurpleWindow(this, dress.background);
-  auto* header = new DressHeader(dress, QStringLiteral("GCap550"), WordText(WordId::WorldTopTen, lang).toUpper(),
-                                 DesignFont(settings.fontSerif, ScaledFontHeight(36, settings.scaleSerif), true), this);
-  header->setGeometry(0, 0, kWidth, kHeaderHeight);
-  NoticeMissingGraphicsOnShow(this, settings, dress);
+  const bool purple = FrameRankingWindow(this, WordText(WordId::WorldTopTen, lang), QStringLiteral("GCap550"), 36, settings, dress,
+                                         QSize(kWidth, kHeight), kHeaderHeight);
   const QColor text = purple ? kPurpleText : QColor(0, 0, 0x80);
 
   choices_ = new QButtonGroup(this);

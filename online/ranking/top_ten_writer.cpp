@@ -21,14 +21,8 @@ TopTenWriter::TopTenWriter(const RankingAccess& access, const Settings& settings
                            const WindowDress& dress)
     : QDialog(parent), access_(access), settings_(settings), score_(cycleScore), queue_(new ReadQueue(this)) {
   const LanguageIndex lang = ValidLanguage(settings.languageIndex);
-  setWindowTitle(WordText(WordId::WorldTopTen, lang));
-  SetFixedClient(this, kWidth, kHeight);
-  const bool purple = dress.look == AuxLook::Purple;
-  if (purple) PaintPurpleWindow(this, dress.background);
-  auto* header = new DressHeader(dress, QStringLiteral("GCap300"), WordText(WordId::WorldTopTen, lang).toUpper(),
-                                 DesignFont(settings.fontSerif, ScaledFontHeight(30, settings.scaleSerif), true), this);
-  header->setGeometry(0, 0, kWidth, kHeaderHeight);
-  NoticeMissingGraphicsOnShow(this, settings, dress);
+  const bool purple = FrameRankingWindow(this, WordText(WordId::WorldTopTen, lang), QStringLiteral("GCap300"), 30, settings, dress,
+                                         QSize(kWidth, kHeight), kHeaderHeight);
 
   auto* score = new QLabel(WordText(WordId::YourScore, lang) + QStringLiteral(": ") + QString::number(cycleScore), this);
   score->setFont(DesignFont(settings.fontSerif, ScaledFontHeight(22, settings.scaleSerif), true));

@@ -142,9 +142,13 @@ TEST_F(RankingGame, AbandonedAndPlayedRatedGamesChargeAndSettleTheAccount) {
   EXPECT_EQ(r.score, g);
   EXPECT_TRUE(questions.empty());
 
-  // The finished game reached the statistics too.
-  const auto after = ReadStatisticsReply(server.PostList("/statistics", {{"gid", "80"}}));
-  ASSERT_TRUE(after.has_value());
+  // The finished game reaches the statistics too; nothing waits for that
+  // report, so it may come in a moment later.
+  std::optional<WorldStatistics> after;
+  ASSERT_TRUE(WaitUntil([&] {
+    after = ReadStatisticsReply(server.PostList("/statistics", {{"gid", "80"}}));
+    return after && after->counters[0] > 0;
+  }, 3000));
   EXPECT_EQ(after->counters[0], 1);
   EXPECT_EQ(after->counters[2] + after->counters[3], g > 0 ? g : -g);
 }
