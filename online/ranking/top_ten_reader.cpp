@@ -153,6 +153,20 @@ TopTenReader::TopTenReader(const RankingAccess& access, const Settings& settings
   if (purple)
     for (QLabel* l : {sideTitle_, count_}) l->setStyleSheet(QStringLiteral("color: %1;").arg(kPurpleText.name()));
 
+  // The tournament's table in three orders.
+  kinds_ = new QButtonGroup(this);
+  const std::pair<WordId, char> kinds[] = {{WordId::Score, 's'}, {WordId::Rating, 'r'}, {WordId::Games, 'k'}};
+  for (int i = 0; i < 3; ++i) {
+    auto* radio = new QRadioButton(WordText(kinds[i].first, lang), this);
+    radio->setFont(choiceFont);
+    radio->setGeometry(275 + 110 * i, kHeaderHeight + 46 + 10 * kRowHeight, 105, 26);
+    if (purple) radio->setStyleSheet(QStringLiteral("color: %1;").arg(kPurpleText.name()));
+    radio->setChecked(i == 0);
+    kinds_->addButton(radio, kinds[i].second);
+    kindButtons_.push_back(radio);
+  }
+  connect(kinds_, &QButtonGroup::idClicked, this, [this](int id) { ChooseTournamentKind(static_cast<char>(id)); });
+
   close_ = MakeDressedButton(this, WordText(WordId::Close, lang), settings, dress,
                              QRect(kWidth - 116, kHeight - 44, 100, 30));
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
@@ -163,6 +177,13 @@ TopTenReader::TopTenReader(const RankingAccess& access, const Settings& settings
 
 QAbstractButton* TopTenReader::Choice(TopTenTable table) const { return choices_->button(static_cast<int>(table)); }
 
+void TopTenReader::ChooseTournamentKind(char kind) {
+  if (kind != 's' && kind != 'r' && kind != 'k') return;
+  tournamentKind_ = kind;
+  if (QAbstractButton* b = kinds_->button(kind); b && !b->isChecked()) b->setChecked(true);
+  if (current_ == TopTenTable::Tournament) Choose(TopTenTable::Tournament);
+}
+
 void TopTenReader::Choose(TopTenTable table) {
   current_ = table;
   lastChoice_ = static_cast<int>(table);
@@ -170,6 +191,7 @@ void TopTenReader::Choose(TopTenTable table) {
   title_->setText(WordText(kTableTitles[static_cast<std::size_t>(table) - 1], ValidLanguage(settings_.languageIndex)));
   const bool side = ScoreTableGid(table) != 0;
   for (QWidget* w : std::initializer_list<QWidget*>{sideTitle_, count_, neighbours_}) w->setVisible(side);
+  for (QWidget* w : kindButtons_) w->setVisible(table == TopTenTable::Tournament);
   if (table == TopTenTable::LocalGames || table == TopTenTable::NetGames) {
     ShowLocal(table);
     return;
@@ -199,23 +221,27 @@ void TopTenReader::ShowLocal(TopTenTable table) {
 
 void TopTenReader::Load(TopTenTable table) {
   QPointer<TopTenReader> self(this);
-  queue_->Run([self, table](std::function<void()> next) {
-    // A choice the player has already left is not read any more.
-    if (!self || self->current_ != table) return next();
+  const char kind = tournamentKind_;
+  // Only the choice still on screen is read and shown.
+  auto wanted = [self, table, kind] {
+    return self && self->current_ == table && (table != TopTenTable::Tournament || self->tournamentKind_ == kind);
+  };
+  queue_->Run([self, table, wanted](std::function<void()> next) {
+    if (!wanted()) return next();
     ServiceRequest request;
     std::string address = self->access_.services.ranking;
     if (table == TopTenTable::AccountRating) {
       request = BestRatedRequest();
       address = self->access_.services.account;
     } else if (table == TopTenTable::Tournament) {
-      request = TournamentTopTenRequest('s');
+      request = TournamentTopTenRequest(self->tournamentKind_);
       address = self->access_.tournament;
     } else {
       request = ReadScoreTableRequest(ScoreTableGid(table));
     }
-    Send(*self->access_.transport, address, request, [self, table, next](WebResult result) {
+    Send(*self->access_.transport, address, request, [self, table, next, wanted](WebResult result) {
       if (!self) return;
-      if (self->current_ == table) {
+      if (wanted()) {
         std::vector<TopTenLine> lines;
         const bool readable = result.ok && result.body.find('$') != std::string::npos;
         if (readable && table == TopTenTable::AccountRating) {

@@ -79,6 +79,9 @@ class TopTenReader : public QDialog {
   QLabel* TableTitle() const { return title_; }
   ThemedButton* CloseButton() const { return close_; }
   QAbstractButton* Choice(TopTenTable table) const;
+  // The tournament table's order: 's' score, 'r' rating, 'k' games.
+  void ChooseTournamentKind(char kind);
+  char TournamentKind() const { return tournamentKind_; }
 
  signals:
   // A table's rows are on screen (ok) or "No Connect" is (not ok).
@@ -103,6 +106,9 @@ class TopTenReader : public QDialog {
   TopTenRows* neighbours_;
   QLabel* sideTitle_;
   ThemedButton* close_;
+  QButtonGroup* kinds_;
+  std::vector<QWidget*> kindButtons_;
+  char tournamentKind_ = 's';
 };
 
 }  // namespace quarlo

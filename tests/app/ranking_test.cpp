@@ -233,6 +233,14 @@ TEST_F(RankingGame, TheWindowsShowTheTablesTheStatisticsAndTakeALike) {
   ASSERT_EQ(reader->Rows()->Rows().size(), 1u);
   EXPECT_EQ(reader->Rows()->Rows()[0].nick, "Ranked");
   EXPECT_EQ(reader->Rows()->Rows()[0].value, "12.50");
+  // The tournament's table, in another order: empty, but no failure.
+  reader->Choose(TopTenTable::Tournament);
+  reader->ChooseTournamentKind('r');
+  ASSERT_TRUE(WaitUntil([&] { return !reader->Rows()->Waiting(); }, 4000));
+  EXPECT_FALSE(reader->Rows()->Failed());
+  EXPECT_TRUE(reader->Rows()->Rows().empty());
+  reader->Choose(TopTenTable::AccountRating);
+  ASSERT_TRUE(WaitUntil([&] { return !reader->Rows()->Waiting(); }, 4000));
   reader->close();
   // The run remembers the last table.
   window->ShowWorldTopTen();
@@ -274,6 +282,23 @@ TEST_F(RankingGame, TheWindowsShowTheTablesTheStatisticsAndTakeALike) {
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->likes, 1);
   EXPECT_EQ(read->lastLike, "Fan_1");
+}
+
+class RankingPaused : public RankingGame {
+ protected:
+  void BeforeStartUp() override {
+    server.options.pause_ranking = true;
+    RankingGame::BeforeStartUp();
+  }
+};
+
+TEST_F(RankingPaused, TheWorldTopTenStaysClosedWhileTheDirectorySaysSo) {
+  ASSERT_TRUE(window->Online()->Services().rankingPaused);
+  window->ShowWorldTopTen();
+  EXPECT_EQ(Open<TopTenReader>(), nullptr);
+  NoticeWindow* notice = Open<NoticeWindow>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->Line(0)->text(), "World Top Ten Tournament is temporarily unavailable!");
 }
 
 class RankingOffline : public RankingGame {
