@@ -18,6 +18,8 @@
 #include "resources/packs/library_search.h"
 #include "net/peer_seat_one.h"
 #include "online/online_session.h"
+#include "online/ranking/rated_game.h"
+#include "online/ranking/statistics_clock.h"
 #include "records/cp1251.h"
 #include "table/dialogs/about_window.h"
 #include "table/dialogs/account_window.h"
@@ -55,6 +57,8 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   sounds_ = new SoundBoard(audio_.get(), programDir_, {}, this);
   gif_ = new GifRecorder([this] { return CaptureForGif(); }, this);
   gifBanner_ = new Banner(this);
+  waitBanner_ = new Banner(this);
+  waitBanner_->hide();
   lan_ = new LanGame(table_, settings_, programDir_, this);
   menu_->hide();
   table_->hide();
@@ -81,7 +85,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     PlayCue("WOpenFo");
     Notice(title, W(WordId::NoConnect));
   };
-  connect(menu_, &MenuScreen::TopTenClicked, this, [this, unavailable] { unavailable(W(WordId::TopTen)); });
+  connect(menu_, &MenuScreen::TopTenClicked, this, &MainWindow::ShowLocalTopTen);
   connect(menu_, &MenuScreen::OptionsClicked, this, &MainWindow::ShowOptions);
   optionsEnvironment = [this] {
     OptionsEnvironment env = MachineOptionsEnvironment(programDir_, QString::fromLatin1(kDefaultDownloadHost));
@@ -93,7 +97,22 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
       ShowAccountWindow(false);
       return;
     }
-    unavailable(title);
+    if (name == QLatin1String("Earth48"))
+      ShowWorldTopTen();
+    else if (name == QLatin1String("Stats"))
+      ShowStatistics();
+    else
+      unavailable(title);
+  });
+  connect(menu_, &MenuScreen::StatisticsItemDue, this, [this](int item) {
+    if (!online_) return;
+    if (!clockReader_) clockReader_ = new StatisticsClockReader(online_->Transport(), this);
+    clockReader_->Read(item, online_->Services(), [this, item](std::optional<ClockReading> reading) {
+      if (!reading) return menu_->SetStatisticsFigure(item, std::nullopt);
+      QString who = Cp1251Text(reading->who == "#" ? std::string() : reading->who);
+      if (item >= 6) who = QString::number(reading->number);
+      menu_->SetStatisticsFigure(item, ClockNumberText(reading->number), who);
+    });
   });
 
   connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
@@ -135,6 +154,14 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   confirm = [this](const QString& text) {
     return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   };
+  askLater = [this](const QString& text, std::function<void(bool)> answer) {
+    auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), text, QMessageBox::Yes | QMessageBox::No, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [answer = std::move(answer)](int code) { answer(code == QMessageBox::Yes); });
+    box->open();
+  };
+  openPassport = [this] { ShowPassport(); };
+  startRatedGame = [this] { StartRatedGame(); };
 
   // A played or discarded card sets off the firework where it was clicked.
   connect(table_, &GameTable::MoveMade, this, [this](const Moved& m) {
@@ -172,7 +199,7 @@ bool MainWindow::StartUp() {
   }
 
   // The service directory and a remembered account, answered while the
-  // intro runs.
+  // intro runs; the start is counted once the addresses are known.
   if (!online_) {
     online_ = new OnlineSession(programDir_, settings_, this);
     menuQueue_ = new WebQueue(online_->Transport(), this);
@@ -183,6 +210,8 @@ bool MainWindow::StartUp() {
     connect(online_, &OnlineSession::accountChanged, this, [this] {
       if (screen_ == Screen::Menu) ShowAccountOnMenu();
     });
+    const bool reportOff = CheckClubFile(ClubFilePath(programDir_, false)).startReportOff;
+    connect(online_, &OnlineSession::servicesResolved, this, [this, reportOff] { ReportStart(reportOff); });
     online_->Start();
   }
 
@@ -536,6 +565,7 @@ void MainWindow::StartGame(const ClubPlayer& player) {
   screen_ = Screen::Table;
   SetWindowColour();
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(true);
+  changeName_->setEnabled(player.seat != kAccountSeat);
   GameSetup setup;
   setup.playerName = Cp1251Text(player.name).trimmed().toStdString();
   setup.gamesPlayed = player.gamesPlayed;
@@ -558,6 +588,11 @@ void MainWindow::StartGame(const ClubPlayer& player) {
 }
 
 void MainWindow::RecordFinishedGame(const FinishedGame& game) {
+  ReportGame(game);
+  if (player_.seat == kAccountSeat) {
+    FinishRatedGame(game);
+    return;
+  }
   // The table stays where it is until the records are written and any
   // message about them has been read.
   table_->HoldTimeline();
@@ -594,7 +629,16 @@ void MainWindow::RecordFinishedGame(const FinishedGame& game) {
     auto* window = new EndOfCycleWindow(o.place, o.cycleScore, CycleMode::kLocal, settings_, this,
                                         DressWindow(programDir_, settings_, kEndOfCycleDress));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &QDialog::finished, table_, &GameTable::ResumeTimeline);
+    // After a cycle against the computer the world top ten is offered the
+    // cycle's score; the table goes on once that window is closed too.
+    const bool offer = !lanGame_;
+    const int cycleScore = o.cycleScore;
+    connect(window, &QDialog::finished, this, [this, offer, cycleScore] {
+      if (offer)
+        ShowTopTenWriter(cycleScore);
+      else
+        table_->ResumeTimeline();
+    });
     PlayCue(QString::fromStdString(window->Content().cue));
     window->open();
     return;
@@ -610,6 +654,12 @@ void MainWindow::LeaveGameToMenu() {
     if (auto dropped = DropCurrentMember(ClubFile(), player_.seat, clubWritable_); !dropped.ok())
       Inform(Cp1251Text(dropped.error));
   }
+  // The charge made before a rated game stays: the game counts as lost.
+  if (player_.seat == kAccountSeat && rated_) {
+    rated_->deleteLater();
+    rated_ = nullptr;
+  }
+  if (online_ && online_->State() == AccountState::PlayingRated) online_->SetAccount(online_->User(), AccountState::SignedIn);
   ShowMainMenu();
 }
 
@@ -664,6 +714,13 @@ void MainWindow::ShowGeneralScore() {
   GeneralScoreInput input;
   input.playerName = player_.name;
   input.values = LocalCountValues(player_, table_->View()->Scores().scores[2]);
+  if (online_) input.accountState = static_cast<int>(online_->State());
+  if (lanGame_) input.mode = ScoreMode::kLan;
+  if (player_.seat == kAccountSeat) {
+    input.mode = ScoreMode::kRated;
+    input.accountState = static_cast<int>(AccountState::PlayingRated);
+    input.values = AccountCountValues(player_, table_->View()->Scores().scores[2], ratedStart_.konL, ratedStart_.rating);
+  }
   GeneralScoreWindow window(input, settings_, this, DressWindow(programDir_, settings_, kGeneralScoreDress));
   window.exec();
 }

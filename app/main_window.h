@@ -10,6 +10,7 @@
 
 #include "app/lan_game.h"
 #include "engine/game.h"
+#include "online/service_requests.h"
 #include "records/club_file.h"
 #include "records/club_record.h"
 #include "records/settings.h"
@@ -27,6 +28,9 @@
 namespace quarlo {
 
 class OnlineSession;
+class RatedGameService;
+class StatisticsClockReader;
+struct RankingAccess;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -66,6 +70,20 @@ class MainWindow : public QWidget {
   // A finished game the player left: history entry, club record, rating,
   // and the end-of-cycle window after every twentieth game.
   void RecordFinishedGame(const FinishedGame& game);
+
+  // A game for the global rating, once the account window closed with the
+  // account playing for it: the service is charged with a loss first, and
+  // only then does the table open.
+  void StartRatedGame();
+  // Yes/no questions that must not stop the window (the retries of the
+  // rated game); `answer` runs once. Tests answer them.
+  std::function<void(const QString& text, std::function<void(bool)> answer)> askLater;
+  // The passport editor, from the top ten writer.
+  std::function<void()> openPassport;
+  // The world top ten, the statistics and the local top ten windows.
+  void ShowWorldTopTen();
+  void ShowStatistics();
+  void ShowLocalTopTen();
 
   // The options window over the main menu; tests drive it through the
   // environment they give.
@@ -108,6 +126,13 @@ class MainWindow : public QWidget {
   void ShowGeneralScore();
   void RenamePlayer();
   std::filesystem::path ClubFile() const;
+  RankingAccess Ranking() const;
+  // The statistics service hears of every start and every finished game.
+  void ReportStart(bool reportOff);
+  void ReportGame(const FinishedGame& game);
+  void FinishRatedGame(const FinishedGame& game);
+  void ShowTopTenWriter(int cycleScore);
+  void ShowWaitBanner(bool on);
 
   std::filesystem::path programDir_;
   Settings settings_;
@@ -144,6 +169,12 @@ class MainWindow : public QWidget {
   // The account on the menu: the lamp and the fifth club button.
   void ShowAccountOnMenu();
   class WebQueue* menuQueue_ = nullptr;
+  RatedGameService* rated_ = nullptr;
+  // The game record as read before the rated game on the table.
+  GameRecord ratedStart_;
+  StatisticsClockReader* clockReader_ = nullptr;
+  Banner* waitBanner_;
+  int topTenChoice_ = 3;  // the world top ten's table, remembered for the run
 
   // Deck, backs and backgrounds out of the packs (table/pack_pictures.h).
   void ApplyPacks();

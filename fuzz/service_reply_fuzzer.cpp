@@ -1,6 +1,6 @@
 // Fuzz target for everything the online client reads from the network or
 // from its deployment file: the service directory, the replies of the account,
-// ranking and statistics services, the deployment text and the remembered
+// ranking, statistics and tournament services (the top ten), the deployment text and the remembered
 // account file (other programs write it too). Besides crashes
 // it checks that a read account always carries the nick it was asked for and
 // that no list reader returns more than ten rows.
@@ -22,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)quarlo::ReadGameRecordReply(text);
   (void)quarlo::ReadStatisticsReply(text);
   (void)quarlo::ReadCreateReply(text);
-  if (quarlo::ReadBestRatedReply(text).size() > 10 || quarlo::ReadScoreTableReply(text).size() > 10) std::abort();
+  if (quarlo::ReadBestRatedReply(text).size() > 10 || quarlo::ReadScoreTableReply(text).size() > 10 ||
+      quarlo::ReadTournamentTopTenReply(text).size() > 10)
+    std::abort();
   (void)quarlo::ParseDeployment(text);
   (void)quarlo::ReadRememberedAccount(text);
   return 0;

@@ -59,6 +59,13 @@ void OnlineSession::SetPlayingRated(bool rated) {
   emit accountChanged();
 }
 
+void OnlineSession::SetAccount(std::optional<AccountUser> user, AccountState state) {
+  const bool changed = state != state_ || user.has_value() != user_.has_value() || (user && user_->nick != user->nick);
+  user_ = std::move(user);
+  state_ = user_ ? state : AccountState::NoAccount;
+  if (changed) emit accountChanged();
+}
+
 void OnlineSession::SignInRemembered() {
   state_ = AccountState::NoAccount;
   user_.reset();

@@ -46,6 +46,9 @@ class OnlineSession : public QObject {
   AccountState State() const { return state_; }
   const std::optional<AccountUser>& User() const { return user_; }
   std::filesystem::path SharedFolder() const { return programDir_.parent_path(); }
+  // Who is signed in and whether the games are played for the global
+  // rating, as the account window or a rated game leaves it.
+  void SetAccount(std::optional<AccountUser> user, AccountState state);
 
   // The account window's changes of the account: signed in as `user`
   // (state 2), signed out (state 1), playing for the global rating or not

@@ -251,6 +251,22 @@ GameRecord SettleGame(GameRecord read, int g, int cycleScore) {
   return read;
 }
 
+GameRecord PrechargeRecord(const GameRecord& read) {
+  GameRecord charged = read;
+  charged.kon = read.kon + 1;
+  charged.rating = PrechargedRating(read.kon, read.rating);
+  charged.konL = 0;
+  charged.score = 0;
+  return charged;
+}
+
+GameRecord SettlementRecord(const GameRecord& now, const GameRecord& atStart, int g) {
+  GameRecord base = now;
+  base.konL = atStart.konL;
+  base.score = atStart.score;
+  return SettleGame(base, g, atStart.score + g);
+}
+
 // ---- world score tables ---------------------------------------------------
 
 ServiceRequest ReadScoreTableRequest(int gid) { return List({{"gid", Num(gid)}}, kListReadTimeoutMs); }
@@ -288,6 +304,26 @@ std::vector<ScoreRow> ReadScoreTableReply(std::string_view reply) {
     row.r08 = Text(f, 8);
     row.r09 = Text(f, 9);
     row.r10 = Text(f, 10, "#*");
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+ServiceRequest TournamentTopTenRequest(char kind) {
+  return List({{"top10" + std::string(1, kind) + Num(kWebGameId), "0"}, {"nick", "z"}}, kListReadTimeoutMs);
+}
+
+std::vector<TournamentTopRow> ReadTournamentTopTenReply(std::string_view reply) {
+  std::vector<TournamentTopRow> rows;
+  for (const ReplyFields& f : ReplyRecordList(reply, 10)) {
+    if (f.size() < 3) continue;
+    TournamentTopRow row;
+    row.place = Int(f, 1);
+    row.nick = Text(f, 2);
+    row.city = Text(f, 3);
+    row.country = Text(f, 4);
+    if (!Field(f, 5).empty()) row.sex = Field(f, 5)[0];
+    row.value = Text(f, 6, "0");
     rows.push_back(std::move(row));
   }
   return rows;

@@ -118,6 +118,14 @@ double SettledRating(int kon, double rating, int g);
 // The record after the finished game with result `g`, `cycleScore` including
 // it: every 20th game closes a cycle.
 GameRecord SettleGame(GameRecord read, int g, int cycleScore);
+// What the service is charged with before a rated game: one game more, the
+// rating of a loss by 70, and the cycle's game count and score at 0, so a
+// game the player abandons also ends the cycle it was part of.
+GameRecord PrechargeRecord(const GameRecord& read);
+// The record written after the game: the count and rating as read now (they
+// hold the charge), the cycle's place as it was read before the game, which
+// the charge set aside.
+GameRecord SettlementRecord(const GameRecord& now, const GameRecord& atStart, int g);
 
 // ---- world score tables ---------------------------------------------------
 
@@ -140,6 +148,16 @@ ServiceRequest NeighbourhoodRequest(int gid, std::string_view nick, std::string_
 ServiceRequest CountResultsRequest(int gid);
 ServiceRequest SubmitScoreRequest(const Submission& submission);
 std::vector<ScoreRow> ReadScoreTableReply(std::string_view reply);
+
+// The tournament's best ten by score ('s'), rating ('r') or games ('k').
+struct TournamentTopRow {
+  int place = 0;
+  std::string nick = "#", city = "#", country = "#";
+  char sex = 'M';
+  std::string value = "0";
+};
+ServiceRequest TournamentTopTenRequest(char kind);
+std::vector<TournamentTopRow> ReadTournamentTopTenReply(std::string_view reply);
 
 // ---- statistics -----------------------------------------------------------
 

@@ -43,8 +43,11 @@ struct Settings {
   bool ownCursorOn = true;
   std::uint8_t cardSpeed = 4;       // 1..6
   std::uint8_t windowSizeMode = 1;  // 1..5
-  bool startReported = true;
-  bool likeSent = true;
+  // Both start off: a new copy's first start is counted as a unique one,
+  // and its player may still like the game. They turn on once the
+  // statistics service has the start or the like.
+  bool startReported = false;
+  bool likeSent = false;
   bool radioListFromServerFirst = true;
   std::uint8_t captionStyle = 1;  // 1..7
   bool newButtonsOn = false;

@@ -423,7 +423,11 @@ void MenuScreen::Tick() {
     const int shown = now.hour() * 60 + now.minute();
     const bool colon = now.msec() > 500;
     if (shown != clockMinute_ || colon != clockColon_) update(clock1_);
-    if (shown != clockMinute_) update(clock2_);
+    if (shown != clockMinute_) {
+      update(clock2_);
+      const int item = StatisticsClockItem(now.minute());
+      if (item != figureItem_ || clockMinute_ < 0) emit StatisticsItemDue(item);
+    }
     clockMinute_ = shown;
     clockColon_ = colon;
   }
@@ -443,8 +447,8 @@ void MenuScreen::PaintClocks(QPainter& p) {
   digit("GBClock", now.minute() % 10, 81, 15);
   if (now.msec() > 500) p.drawImage(o + QPoint(55, 24), BuiltInPicture("GBClockP"));
 
-  // The statistics clock: a different figure every minute. The world
-  // statistics are not read on this menu yet, so it shows "00" and says so.
+  // The statistics clock: a different figure every minute, read from the
+  // services when its item comes up; "00" until then or when unreadable.
   static const char* kSets[] = {"", "GRClock", "GAClock", "GGClock", "GYClock", "GVClock", "GLClock", "GNClock"};
   static const char* kIcons[] = {"", "Windows", "Windows", "Windows", "Android", "Account48", "Account48", "Account48"};
   static const WordId kHints[] = {WordId::DynamicIq, WordId::DynamicIq,         WordId::GamesWithPc,
@@ -454,10 +458,37 @@ void MenuScreen::PaintClocks(QPainter& p) {
   const QPoint o2 = clock2_.topLeft();
   p.drawImage(o2, plate);
   p.drawImage(QRect(o2 + QPoint(10, 10), QSize(16, 16)), BuiltInPicture(kIcons[item]));
-  p.drawImage(o2 + QPoint(61, 15), BuiltInPicture(QString(kSets[item]) + "0"));
-  p.drawImage(o2 + QPoint(81, 15), BuiltInPicture(QString(kSets[item]) + "0"));
+  const bool known = figureItem_ == item && figure_.has_value();
+  const std::string text = known ? *figure_ : std::string("00");
+  // Right-aligned glyphs ending where the minutes' units stand; a minus is
+  // the set's "M" picture, the thousands letters are written.
+  int x = 81 - 20 * (static_cast<int>(text.size()) - 1);
+  const QImage zero = BuiltInPicture(QString(kSets[item]) + "0");
+  for (const char c : text) {
+    const QPoint at = o2 + QPoint(x, 15);
+    if (c >= '0' && c <= '9') {
+      p.drawImage(at, BuiltInPicture(QString(kSets[item]) + QChar(c)));
+    } else if (c == '-') {
+      p.drawImage(at, BuiltInPicture(QString(kSets[item]) + "M"));
+    } else {
+      const QColor lit = zero.isNull() ? QColor(Qt::white) : zero.pixelColor(zero.width() / 2, zero.height() / 5);
+      p.setPen(lit.alpha() > 0 ? lit : QColor(Qt::white));
+      p.setFont(DesignFont("Arial", std::max(12, zero.height() - 4), true));
+      p.drawText(QRect(at, zero.isNull() ? QSize(18, 30) : zero.size()), Qt::AlignCenter, QString(QChar(c)));
+    }
+    x += 20;
+  }
   const LanguageIndex lang = ValidLanguage(settings_.languageIndex);
-  clock2Hint_->setToolTip(Utf8(Word(kHints[item], lang)).trimmed() + Utf8(Word(WordId::NoConnectSuffix, lang)));
+  const QString hint = Utf8(Word(kHints[item], lang)).trimmed();
+  clock2Hint_->setToolTip(known ? Utf8(Word(kHints[item], lang)) + figureWho_
+                                : hint + Utf8(Word(WordId::NoConnectSuffix, lang)));
+}
+
+void MenuScreen::SetStatisticsFigure(int item, std::optional<std::string> text, const QString& who) {
+  figureItem_ = item;
+  figure_ = std::move(text);
+  figureWho_ = who;
+  if (clocks_) update(clock2_);
 }
 
 // The parts of the menu that do not move, drawn once per layout: the

@@ -12,6 +12,8 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "records/settings.h"
 #include "table/layout.h"
@@ -66,6 +68,10 @@ class MenuScreen : public QWidget {
   QRect RightCandle() const { return candleRight_; }
   // One step of the 10-second calendar timer.
   void CalendarTick();
+  // The statistics clock's figure for `item` as its digits show it ("57",
+  // "-12", "3K"), and whose it is; nothing when it could not be read.
+  void SetStatisticsFigure(int item, std::optional<std::string> text, const QString& who = {});
+  bool ClocksShown() const { return clocks_; }
 
  signals:
   void MemberChosen(int seat);  // 1..5, 6 for a new player
@@ -76,6 +82,8 @@ class MenuScreen : public QWidget {
   void ExitClicked();
   // A side icon; `title` names the service it stands for.
   void IconClicked(const QString& name, const QString& title);
+  // The statistics clock turned to a new item: its figure is wanted.
+  void StatisticsItemDue(int item);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -145,6 +153,9 @@ class MenuScreen : public QWidget {
   QLabel* calRight_ = nullptr;
   QTimer calendarTimer_;
   int calendarCard_ = 2;
+  int figureItem_ = 0;
+  std::optional<std::string> figure_;
+  QString figureWho_;
 };
 
 }  // namespace quarlo

@@ -13,6 +13,8 @@ namespace quarlo {
 inline constexpr int kFirstMemberSeat = 1;
 inline constexpr int kLastMemberSeat = 5;
 inline constexpr int kNewPlayerSeat = 6;
+// The account player of a game for the global rating.
+inline constexpr int kAccountSeat = 7;
 inline constexpr std::size_t kMaxNameLength = 20;
 // In the LAN game the name field takes fewer characters.
 inline constexpr std::size_t kMaxNetworkNameLength = 9;

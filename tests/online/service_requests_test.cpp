@@ -161,6 +161,18 @@ TEST(ServiceReplies, GameRecordTablesAndStatistics) {
   EXPECT_FALSE(ReadStatisticsReply("*"));
 }
 
+TEST(ServiceReplies, TournamentTopTen) {
+  EXPECT_EQ(FormBody(TournamentTopTenRequest('r').fields), "top10r80=0&nick=z");
+  const auto rows = ReadTournamentTopTenReply("$1 Anna Paris 1-015 W 12.5*$2 Boris Omsk 1-033 M 9*");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].nick, "Anna");
+  EXPECT_EQ(rows[0].country, "1-015");
+  EXPECT_EQ(rows[0].sex, 'W');
+  EXPECT_EQ(rows[0].value, "12.5");
+  EXPECT_EQ(rows[1].place, 2);
+  EXPECT_TRUE(ReadTournamentTopTenReply("*").empty());
+}
+
 TEST(Rating, PrechargeThenSettleOfTheFirstGame) {
   const double charged = PrechargedRating(0, 0);
   EXPECT_NEAR(charged, -69.95, 1e-9);
@@ -185,6 +197,30 @@ TEST(Rating, TheTwentiethGameClosesTheCycle) {
   EXPECT_EQ(nineteenth.konL, 19);
   EXPECT_EQ(nineteenth.score, 60);
   EXPECT_EQ(nineteenth.sessions, 3);
+}
+
+TEST(Rating, TheChargeSetsTheCycleAsideAndTheSettlementTakesItBack) {
+  const GameRecord before{19, 4.0, 120, 2, 19, 180, 7, "x"};
+  const GameRecord charged = PrechargeRecord(before);
+  EXPECT_EQ(charged.kon, 20);
+  EXPECT_NEAR(charged.rating, PrechargedRating(19, 4.0), 1e-12);
+  EXPECT_EQ(charged.konL, 0);  // an abandoned game ends its cycle
+  EXPECT_EQ(charged.score, 0);
+  EXPECT_EQ(charged.best, 120);
+  EXPECT_EQ(charged.r1, 7);
+  EXPECT_EQ(charged.r2, "x");
+  // The record read after the game holds the charge; the cycle's place
+  // comes from before it, so this 20th game still closes the cycle.
+  const GameRecord settled = SettlementRecord(charged, before, 30);
+  EXPECT_EQ(settled.kon, 20);
+  EXPECT_NEAR(settled.rating, SettledRating(20, charged.rating, 30), 1e-12);
+  EXPECT_EQ(settled.konL, 0);
+  EXPECT_EQ(settled.sessions, 3);
+  EXPECT_EQ(settled.best, 210);
+  EXPECT_EQ(settled.score, 0);
+  const GameRecord early = SettlementRecord(PrechargeRecord(GameRecord{3, 1.0, 0, 0, 3, 40}), GameRecord{3, 1.0, 0, 0, 3, 40}, -20);
+  EXPECT_EQ(early.konL, 4);
+  EXPECT_EQ(early.score, 20);
 }
 
 TEST(GameCounters, ByKindOfGame) {

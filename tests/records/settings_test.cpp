@@ -29,7 +29,7 @@ void ExpectTopTenEmpty(const Settings& s) {
 
 TEST(SettingsFile, DefaultsWriteTheKnownGeneralLineAndLayout) {
   Settings s;
-  EXPECT_EQ(EncodeGeneralLine(s), "011110141RL010020011");
+  EXPECT_EQ(EncodeGeneralLine(s), "011110141##010020011");
   const auto lines = EncodeSettings(s);
   ASSERT_EQ(lines.size(), 35u);
   EXPECT_EQ(lines[0], "<# General>");

@@ -1,0 +1,60 @@
+// The world statistics window (TFStat): starts, likes and the games of the
+// whole community as the statistics service counts them, and the "I like
+// this game!" button.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "online/ranking/ranking_access.h"
+#include "online/ranking/read_queue.h"
+#include "table/themed_button.h"
+
+namespace quarlo {
+
+inline constexpr DressNames kStatisticsDress = {"GFormStat", "", "WorldStats", "GLenta380x120", "GFormStatL"};
+
+class StatisticsWindow : public QDialog {
+  Q_OBJECT
+ public:
+  // `settings` is the program's own: a like changes the passport's nick and
+  // the already-liked flag, and `save` stores them at once.
+  StatisticsWindow(const RankingAccess& access, Settings& settings, std::function<void()> save,
+                   QWidget* parent = nullptr, const WindowDress& dress = {});
+
+  // Asks for a nick while the passport still has the default one; nothing
+  // when the player cancels. Tests answer it.
+  std::function<std::optional<QString>(const QString& current)> askNick;
+
+  QLabel* Value(int row) const { return values_[static_cast<std::size_t>(row)]; }
+  QLabel* Title(int row) const { return titles_[static_cast<std::size_t>(row)]; }
+  ThemedButton* LikeButton() const { return like_; }
+  ThemedButton* OkButton() const { return ok_; }
+  // True once the first read has been answered (or has failed).
+  bool Loaded() const { return loaded_; }
+
+ signals:
+  void Read(bool ok);
+  void LikeAnswered(bool ok);
+
+ private:
+  void Load();
+  void Show(const std::optional<WorldStatistics>& stats);
+  void Like();
+
+  RankingAccess access_;
+  Settings& settings_;
+  std::function<void()> save_;
+  ReadQueue* queue_;
+  std::array<QLabel*, 10> titles_{};
+  std::array<QLabel*, 10> values_{};
+  ThemedButton* like_ = nullptr;
+  ThemedButton* ok_ = nullptr;
+  std::optional<WorldStatistics> stats_;
+  bool loaded_ = false;
+};
+
+}  // namespace quarlo
