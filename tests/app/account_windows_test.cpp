@@ -24,6 +24,7 @@
 #include "table/dialogs/card_editor.h"
 #include "table/dialogs/passport_window.h"
 #include "tests/server/server_fixture.h"
+#include "tests/wait_until.h"
 
 namespace quarlo {
 namespace {
@@ -56,7 +57,7 @@ class AccountWindows : public ::testing::Test {
     EXPECT_TRUE(resolved.wait(kLimitMs));
     return session;
   }
-  static void Idle(WebQueue* queue) { QTRY_VERIFY_WITH_TIMEOUT(!queue->Busy(), kLimitMs); }
+  static void Idle(WebQueue* queue) { ASSERT_TRUE(WaitUntil([&] { return !queue->Busy(); }, kLimitMs)); }
   static void Type(QLineEdit* edit, const QString& text) {
     // As typed: through the field's key filter, one character at a time.
     edit->clear();
@@ -158,7 +159,7 @@ TEST_F(AccountWindows, RememberedAccountSignsInAtStartUpAndShowsOnTheMenu) {
   EXPECT_EQ(window.Menu()->AccountLampState(), 2);
   EXPECT_TRUE(window.Menu()->IconHint("Account48").contains("Vera"));
   // The fifth club button is the account's, as the service keeps it.
-  QTRY_VERIFY_WITH_TIMEOUT(window.Menu()->MemberButton(5)->text().startsWith("Vera"), kLimitMs);
+  ASSERT_TRUE(WaitUntil([&] { return window.Menu()->MemberButton(5)->text().startsWith("Vera"); }, kLimitMs));
 
   // The account window opens on the signed-in account.
   AccountWindow accounts(*window.Online(), window.CurrentSettings(), {});

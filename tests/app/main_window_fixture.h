@@ -13,25 +13,12 @@
 #include "app/main_window.h"
 #include "tests/app/program_dir.h"
 #include "tests/engine/fixture.h"
+#include "tests/wait_until.h"
 #include "table/dialogs/trump_dialog.h"
 
 namespace quarlo {
 
 namespace fs = std::filesystem;
-
-// Lets the event loop run until `done` holds or `ms` have passed; whether it
-// held. (Qt's QTRY macros report to Qt's own test log, so under GoogleTest a
-// failed one would only end the test early, unseen.)
-template <class F>
-bool WaitUntil(F done, int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    QTest::qWait(5);
-  }
-  return true;
-}
 
 using test::C;
 

@@ -5,6 +5,7 @@
 
 #include "table/game_table.h"
 #include "tests/engine/fixture.h"
+#include "tests/wait_until.h"
 
 namespace quarlo {
 namespace {
@@ -27,11 +28,11 @@ TEST(GameTable, SeatOneMessagesAreQueuedBehindTheTimelineAndDrawnFromEffects) {
   GameSetup setup;
   setup.opponentName = "Guest";
   table.StartGame(setup, std::move(seat));
-  QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), 2000);
+  ASSERT_TRUE(WaitUntil([&] { return table.Idle(); }, 2000));
   EXPECT_EQ(table.View()->SpeakableCard(TableArea::TurnedCard, 0), test::C("JH"));
 
   QTest::mouseClick(table.Button7(), Qt::LeftButton);  // To Begin: seat 1 speaks first
-  QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), 2000);
+  ASSERT_TRUE(WaitUntil([&] { return table.Idle(); }, 2000));
   QTest::qWait(100);  // ticks come, but only a message moves seat 1
   EXPECT_GT(peer->ticks, 0);
   EXPECT_EQ(table.CurrentGame()->CurrentPhase(), Phase::Bid1Player1);
@@ -43,14 +44,14 @@ TEST(GameTable, SeatOneMessagesAreQueuedBehindTheTimelineAndDrawnFromEffects) {
   table.Rename("Host");
   table.FromSeatOne({MoveKind::Pass});
   table.FromSeatOne({MoveKind::Pass});  // a second one does not fit and changes nothing
-  QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), 3000);
+  ASSERT_TRUE(WaitUntil([&] { return table.Idle(); }, 3000));
   EXPECT_EQ(table.CurrentGame()->CurrentPhase(), Phase::Bid1Player2);
   EXPECT_EQ(table.View()->Turn().player, 2);
   EXPECT_TRUE(table.Button8()->isEnabled());
 
   table.GamePacing().factor = 0;
   QTest::mouseClick(table.Button8(), Qt::LeftButton);  // the player passes too
-  QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), 2000);
+  ASSERT_TRUE(WaitUntil([&] { return table.Idle(); }, 2000));
   EXPECT_EQ(table.CurrentGame()->CurrentPhase(), Phase::Bid2Player1);
   // "To Begin" is reported too: seat 1 is to speak, so its side must hear of it.
   EXPECT_EQ(moves, (std::vector<std::pair<int, MoveKind>>{

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "table/timeline.h"
+#include "tests/wait_until.h"
 
 namespace quarlo {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(TimelineTest, PlayStopPlayInOneTurnKeepsTheSecondPauseAndFinishesOnce) {
   timeline->Stop();
   timeline->Play({Counter(4), Pause{5}, Counter(5)});
   EXPECT_TRUE(canvas.counters.size() == 1u) << "Play draws nothing from inside the caller";
-  QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 2000);
+  ASSERT_TRUE(WaitUntil([&] { return finished == 1; }, 2000)) << finished;
   Turns();
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(canvas.counters, (std::vector<int>{2, 4, 5}));
@@ -64,7 +65,7 @@ TEST_F(TimelineTest, PlayStopPlayInOneTurnKeepsTheSecondPauseAndFinishesOnce) {
 
 TEST_F(TimelineTest, StopDuringAFlightEndsItAndDropsTheRest) {
   timeline->Play({FlyCard{kNoCard, Spot::Pack, 0, 0, Spot::Trick, 1, 0, true}, Counter(9)});
-  QTRY_VERIFY_WITH_TIMEOUT(canvas.flightFrames >= 2, 2000);
+  ASSERT_TRUE(WaitUntil([&] { return canvas.flightFrames >= 2; }, 2000));
   ASSERT_TRUE(canvas.flying);
   timeline->Stop();
   EXPECT_FALSE(canvas.flying);
@@ -87,7 +88,7 @@ TEST_F(TimelineTest, AListenerMayLeaveForTheMenuFromInsideTheList) {
     timeline->Play({Counter(20)});
   });
   timeline->Play({Counter(1), ReturnToMenu{0}, Counter(2), Pause{1}, Counter(3)});
-  QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 2000);
+  ASSERT_TRUE(WaitUntil([&] { return finished == 1; }, 2000)) << finished;
   Turns();
   EXPECT_EQ(menus, 1);
   EXPECT_EQ(canvas.counters, (std::vector<int>{1, 20}));
@@ -104,7 +105,7 @@ TEST_F(TimelineTest, AHeldTimelineWaitsForItsWindow) {
   EXPECT_EQ(menus, 0);
   EXPECT_EQ(finished, 0);
   timeline->Resume();
-  QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 2000);
+  ASSERT_TRUE(WaitUntil([&] { return finished == 1; }, 2000)) << finished;
   EXPECT_EQ(canvas.counters, std::vector<int>{1});
   EXPECT_EQ(menus, 1);
 }

@@ -15,6 +15,7 @@
 #include "table/dialogs/trump_dialog.h"
 #include "table/pack_choice.h"
 #include "tests/records/scratch_dir.h"
+#include "tests/wait_until.h"
 
 namespace quarlo {
 namespace {
@@ -99,7 +100,7 @@ TEST(WindowDress, ConciseWindowWithoutThePackTellsWhichFileIsMissing) {
                             DressWindow(dir.Program(), settings, kGeneralScoreDress));
   EXPECT_EQ(window.Look(), AuxLook::Aristocratic);
   window.show();
-  QTRY_VERIFY(window.findChild<NoticeWindow*>() != nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return window.findChild<NoticeWindow*>() != nullptr; }, 5000));
   const NoticeWindow* notice = window.findChild<NoticeWindow*>();
   EXPECT_EQ(notice->Line(0)->text(), QStringLiteral("Can`t find the file QovCGraph1.dll"));
   EXPECT_EQ(notice->Line(1), nullptr);
