@@ -67,10 +67,6 @@ void TourConnection::SendMove(const Moved& moved) {
 
 void TourConnection::SendChat(const std::string& text) { Send(link_.ChatFrame(text)); }
 
-void TourConnection::SendFinish(int ownPoints, int opponentPoints) {
-  if (auto frame = link_.FinishFrame(ownPoints, opponentPoints)) Send(*frame);
-}
-
 void TourConnection::SendTimeOut() { Send(link_.TimeOutFrame()); }
 
 void TourConnection::SendLeave() { Send(link_.LeaveFrame()); }

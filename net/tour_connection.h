@@ -29,8 +29,8 @@ class TourConnection : public QObject {
   // This copy's step, when the other seat must hear of it.
   void SendMove(const Moved& moved);
   void SendChat(const std::string& text);
-  // The last deal is scored (seat 1 reports the result).
-  void SendFinish(int ownPoints, int opponentPoints);
+  // A frame the link made (the result, a time-out).
+  void SendRaw(const std::string& frame) { Send(frame); }
   void SendTimeOut();
   void SendLeave();
 

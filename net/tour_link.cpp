@@ -64,6 +64,14 @@ std::optional<std::string> TourLink::FinishFrame(int ownPoints, int opponentPoin
   return TourFrame(TourResultText(ownPoints, opponentPoints), seat_);
 }
 
+std::optional<std::string> TourLink::FinishIfOver(const Game& game) {
+  if (state_ != TourLinkState::Connected || game.CurrentPhase() != Phase::GameOver || game.State().summed)
+    return std::nullopt;
+  finished_ = true;
+  const auto& points = game.State().scores;
+  return FinishFrame(points[2], points[1]);
+}
+
 std::string TourLink::TimeOutFrame() {
   state_ = TourLinkState::Ended;
   return TourFrame("TOut", seat_);
@@ -82,7 +90,7 @@ int TurnOwner(const Game& game, bool leads) {
   const DealState& d = game.Deal();
   const GameState& s = game.State();
   const int leader = leads ? 2 : 1;
-  if (s.gameOver) return 0;
+  if (s.gameOver || s.phase == Phase::GameOver) return 0;
   if (!s.dealBegun) return d.firstBidder;
   switch (s.phase) {
     case Phase::Bid1Player1:

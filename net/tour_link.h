@@ -65,6 +65,11 @@ class TourLink {
   // The last deal is scored: seat 1 reports both results (nothing from seat
   // 2). The game is over here either way.
   std::optional<std::string> FinishFrame(int ownPoints, int opponentPoints);
+  // FinishFrame once the Game has scored its last deal (and before the
+  // points are summed up); nothing before that or once the link has ended.
+  std::optional<std::string> FinishIfOver(const Game& game);
+  // The Game has scored its last deal while the link was up.
+  bool Finished() const { return finished_; }
   // This copy's move clock ran out.
   std::string TimeOutFrame();
   // The player leaves the seat before the game.
@@ -76,6 +81,7 @@ class TourLink {
   int seat_;
   TourLinkState state_ = TourLinkState::Connecting;
   TourReader reader_;
+  bool finished_ = false;
 };
 
 // Feeds a Deal or Step event to the Game; false when the Game refused it.

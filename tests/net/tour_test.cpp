@@ -191,6 +191,7 @@ class TinyRelay {
 
   Seat& At(int seat) { return seats_[static_cast<std::size_t>(seat - 1)]; }
   std::optional<std::string> result_;
+  std::array<std::array<int, 3>, 3> points_{};  // by seat: the points when the last deal was scored
   int deals = 0;
 
  private:
@@ -222,10 +223,8 @@ class TinyRelay {
         }
       }
     }
-    if (s.game.State().gameOver && s.link.State() == TourLinkState::Connected) {
-      const auto& scores = s.game.State().scores;
-      if (auto o = s.link.FinishFrame(scores[2], scores[1])) result_ = *o;
-    }
+    if (s.game.CurrentPhase() == Phase::GameOver && !s.game.State().summed) points_[s.link.Seat()] = s.game.State().scores;
+    if (auto o = s.link.FinishIfOver(s.game)) result_ = *o;
     s.clock.Follow(s.game, s.link.Leads());
     return !effects.empty();
   }
@@ -242,12 +241,16 @@ TEST(TourGame, TwoSeatsPlayAWholeGameThroughTheRelay) {
   EXPECT_EQ(one.refused, 0);
   EXPECT_EQ(two.refused, 0);
   EXPECT_GT(relay.deals, 1);
-  // Each saw the same game from its side.
-  EXPECT_EQ(one.game.State().scores[2], two.game.State().scores[1]);
-  EXPECT_EQ(one.game.State().scores[1], two.game.State().scores[2]);
-  EXPECT_EQ(*relay.result_,
-            TourFrame(TourResultText(one.game.State().scores[2], one.game.State().scores[1]), 1));
-  EXPECT_TRUE(std::max(one.game.State().scores[1], one.game.State().scores[2]) >= 7);
+  // Each saw the same game from its side, and seat 1 reported the points,
+  // not the summed result.
+  const auto& p1 = relay.points_[1];
+  const auto& p2 = relay.points_[2];
+  EXPECT_EQ(p1[2], p2[1]);
+  EXPECT_EQ(p1[1], p2[2]);
+  EXPECT_GE(std::max(p1[1], p1[2]), 7);
+  EXPECT_EQ(*relay.result_, TourFrame(TourResultText(p1[2], p1[1]), 1));
+  EXPECT_TRUE(two.link.Finished());
+  EXPECT_EQ(two.link.State(), TourLinkState::Ended);
 }
 
 TEST(TourGame, SeatsHoldTheirOwnPackPositionsAndSeatTwoSpeaksFirstInOddDeals) {
