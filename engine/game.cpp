@@ -74,6 +74,15 @@ void Game::StartNewDeal(bool continuing) {
   EmitCue("WTasoKo");
 }
 
+bool Game::EndByServer(Phase phase) {
+  if (!running_ || game_.summed) return false;
+  game_.gameOver = true;
+  game_.phase = phase;
+  EmitButtons(buttons_.caption7, false, Caption::ExitToMenu, true);
+  EmitTurn();
+  return true;
+}
+
 // ---- the person here ----
 
 void Game::OnButton7() {
