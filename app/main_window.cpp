@@ -50,6 +50,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   gif_ = new GifRecorder([this] { return CaptureForGif(); }, this);
   gifBanner_ = new Banner(this);
   lan_ = new LanGame(table_, settings_, programDir_, this);
+  tour_ = new TourGame(table_, settings_, this);
   menu_->hide();
   table_->hide();
 
@@ -82,7 +83,11 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     if (const QScreen* s = screen()) env.screen = s->availableGeometry().size();
     return env;
   };
-  connect(menu_, &MenuScreen::IconClicked, this, [unavailable](const QString&, const QString& title) { unavailable(title); });
+  connect(menu_, &MenuScreen::IconClicked, this, [this, unavailable](const QString& name, const QString& title) {
+    if (name == "Tour48") return OpenTournament();
+    unavailable(title);
+  });
+  WireTournament();
 
   connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
   table_->View()->SetBackChooser([this] { return currentBack_ = NewCurrentBack(settings_); });
@@ -349,6 +354,7 @@ void MainWindow::ShowMainMenu() {
   // A LAN game needs a new connection each time.
   lan_->End();
   lanGame_ = false;
+  EndTournamentGame();
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
   const TableLook look = Look();
   menu_->SetBackground(packs_.menuBackground);
@@ -480,6 +486,7 @@ void MainWindow::StartGame(const ClubPlayer& player) {
 }
 
 void MainWindow::RecordFinishedGame(const FinishedGame& game) {
+  if (tourGame_) return RecordTournamentGame();
   // The table stays where it is until the records are written and any
   // message about them has been read.
   table_->HoldTimeline();
@@ -528,7 +535,7 @@ void MainWindow::LeaveGameToMenu() {
   if (screen_ != Screen::Table) return;
   PlayCue("WOpenFo");
   if (!Ask(W(WordId::LeaveToMenuQuestion) + "\n" + W(WordId::AllDataLost))) return;
-  if (table_->GameRunning()) {
+  if (table_->GameRunning() && !tourGame_) {
     if (auto dropped = DropCurrentMember(ClubFile(), player_.seat, clubWritable_); !dropped.ok())
       Inform(Cp1251Text(dropped.error));
   }
@@ -542,7 +549,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
       e->ignore();
       return;
     }
-    if (auto dropped = DropCurrentMember(ClubFile(), player_.seat, clubWritable_); !dropped.ok())
+    if (auto dropped = tourGame_ ? Status{} : DropCurrentMember(ClubFile(), player_.seat, clubWritable_);
+        !dropped.ok())
       Inform(Cp1251Text(dropped.error));
   }
   if (startedUp_) {

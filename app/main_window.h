@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
 
 #include "app/lan_game.h"
+#include "app/tour_game.h"
+#include "app/tour_window.h"
 #include "engine/game.h"
 #include "records/club_file.h"
 #include "records/club_record.h"
@@ -37,6 +40,7 @@ class MainWindow : public QWidget {
   Screen CurrentScreen() const { return screen_; }
   GameTable* Table() { return table_; }
   LanGame* Lan() { return lan_; }
+  TourGame* Tour() { return tour_; }
   MenuScreen* Menu() { return menu_; }
   IntroScreen* Intro() { return intro_; }
   const Settings& CurrentSettings() const { return settings_; }
@@ -64,6 +68,11 @@ class MainWindow : public QWidget {
   // environment they give.
   void ShowOptions();
   std::function<OptionsEnvironment()> optionsEnvironment;
+
+  // The tournament window from the menu's tournament picture, and again
+  // after every tournament game. Nothing without a signed-in account.
+  void OpenTournament();
+  TourWindow* TournamentWindow() const { return tourWindow_; }
 
  signals:
   // The sound and music switches of the options window, as they change;
@@ -134,6 +143,16 @@ class MainWindow : public QWidget {
   bool closing_ = false;
   bool startedUp_ = false;
   OnlineSession* online_ = nullptr;
+
+  // The online tournament (app/tour_game.h, app/tour_window.h).
+  void WireTournament();
+  void StartTournamentGame();
+  void RecordTournamentGame();
+  void EndTournamentGame();
+  TourGame* tour_;
+  QPointer<TourWindow> tourWindow_;
+  bool tourGame_ = false;      // the game on the table is a tournament game
+  bool reopenTour_ = false;    // the tournament window follows the menu
 
   // Deck, backs and backgrounds out of the packs (table/pack_pictures.h).
   void ApplyPacks();

@@ -1,0 +1,202 @@
+// The desktop game at a tournament table of a real quarlo-server, against
+// the computer player of quarlo-engine: the tournament window, the seat
+// rules as the tables fill, the game through the relay with its move clock,
+// the history entry and the window again after the game.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "app/main_window.h"
+#include "app/tour_window.h"
+#include "online/deployment.h"
+#include "online/remembered_account.h"
+#include "records/history_file.h"
+#include "records/settings_file.h"
+#include "table/dialogs/notice_window.h"
+#include "table/dialogs/trump_dialog.h"
+#include "tests/app/program_dir.h"
+#include "tests/server/server_fixture.h"
+
+namespace quarlo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TourWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server.Start();
+    server.CreateAccount("Tester", "secret1");
+    server.CreateAccount("Robot", "secret1");
+    // The remembered account lives beside the program directory.
+    base = test::MakeProgramDir("quarlo-tour-");
+    dir = base / "Quarlo";
+    fs::create_directories(dir);
+    for (bool net : {false, true}) fs::copy_file(ClubFilePath(base, net), ClubFilePath(dir, net));
+    std::ofstream(dir / std::string(kDeploymentFileName)) << WriteDeployment(DeploymentForServer(Url()));
+    ASSERT_TRUE(SaveRememberedAccount(base, {"Tester", "secret1"}));
+    ASSERT_TRUE(SaveSettings(dir, Settings{}).ok());
+    window = std::make_unique<MainWindow>(dir);
+    window->confirm = [](const QString&) { return true; };
+    window->show();
+    ASSERT_TRUE(window->StartUp());
+    window->LeaveIntro();
+    window->Table()->GamePacing().factor = 0;
+    ASSERT_TRUE(WaitFor([&] { return window->Online()->State() == AccountState::SignedIn; }));
+  }
+  void TearDown() override {
+    window.reset();
+    if (tool.state() != QProcess::NotRunning) {
+      tool.kill();
+      tool.waitForFinished(3000);
+    }
+    fs::remove_all(base);
+  }
+
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(server.port()); }
+  GameTable& Table() { return *window->Table(); }
+  bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
+    for (int waited = 0; waited < ms && !done(); waited += 5) QTest::qWait(5);
+    return done();
+  }
+  void StartRobot(int table, const QString& pace = "20") {
+    tool.start(QUARLO_ENGINE_BIN, {"tour", "--server", QString::fromStdString(Url()), "--table",
+                                   QString::number(table), "--nick", "Robot", "--pw", "secret1", "--pace", pace});
+    ASSERT_TRUE(tool.waitForReadyRead(10000));
+    ASSERT_TRUE(tool.readLine().startsWith("seat 1"));
+  }
+  // Opens the window and sits down on seat 2 beside the robot.
+  TourWindow* SitDownBesideRobot(int table) {
+    window->OpenTournament();
+    TourWindow* tour = window->TournamentWindow();
+    EXPECT_TRUE(tour);
+    if (!tour) return nullptr;
+    EXPECT_TRUE(WaitFor([&] { return tour->ServerUp(); }));
+    // The empty table: seat 1 may be taken, seat 2 waits for it.
+    EXPECT_TRUE(tour->SeatButtonAt(table, 1)->isEnabled());
+    EXPECT_EQ(tour->SeatButtonAt(table, 2)->text(), "Free");
+    EXPECT_FALSE(tour->SeatButtonAt(table, 2)->isEnabled());
+    StartRobot(table);
+    QTest::mouseClick(tour->RefreshButton(), Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] { return tour->SeatButtonAt(table, 2)->isEnabled(); }));
+    EXPECT_EQ(tour->SeatButtonAt(table, 1)->text(), "Robot : 0");
+    EXPECT_FALSE(tour->SeatButtonAt(table, 1)->isEnabled());
+    QTest::mouseClick(tour->SeatButtonAt(table, 2), Qt::LeftButton);
+    return tour;
+  }
+
+  // Plays the near seat with whatever the table offers.
+  bool PlayToTheMenu(int steps = 6000) {
+    for (int i = 0; i < steps; ++i) {
+      QTest::qWait(3);
+      if (window->CurrentScreen() != MainWindow::Screen::Table) return true;
+      for (int p = 1; p <= 2; ++p)
+        if (auto* v = window->Tour()->TimerView(p); v && v->Seconds() > 0) clockSeen = true;
+      if (!Table().Idle()) continue;
+      if (auto* notice = window->findChild<NoticeWindow*>(); notice && notice->isVisible()) notice->accept();
+      if (TrumpDialog* d = window->findChild<TrumpDialog*>(); d && d->isVisible()) {
+        QTest::mouseClick(d->PassButton(), Qt::LeftButton);
+      } else if (Table().Button7()->isEnabled()) {
+        QTest::mouseClick(Table().Button7(), Qt::LeftButton);
+      } else if (Table().Button8()->isEnabled()) {
+        QTest::mouseClick(Table().Button8(), Qt::LeftButton);
+      } else if (const ShowTurn& turn = Table().View()->Turn(); turn.choice != HandChoice::None) {
+        for (int p = 1; p <= Table().View()->ShownCount(2); ++p)
+          if (turn.allowed[static_cast<std::size_t>(p)]) {
+            QTest::mouseClick(Table().View(), Qt::LeftButton, {}, Table().View()->CardPoint(2, p));
+            break;
+          }
+      }
+    }
+    return window->CurrentScreen() != MainWindow::Screen::Table;
+  }
+
+  server::testing::TestServer server;
+  fs::path base, dir;
+  std::unique_ptr<MainWindow> window;
+  QProcess tool;
+  bool clockSeen = false;
+};
+
+TEST_F(TourWindowTest, APlayerTakesASeatBesideTheComputerPlaysTheGameAndSeesTheTablesAgain) {
+  TourWindow* tour = SitDownBesideRobot(5);
+  ASSERT_TRUE(tour);
+  QPointer<TourWindow> first(tour);
+  // Seated and waiting for the deal: the window stays until the game begins.
+  ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }));
+  EXPECT_FALSE(first) << "the window closes on the first deal";
+  EXPECT_EQ(window->Tour()->OpponentName(), "Robot");
+  EXPECT_EQ(window->Tour()->Seat(), 2);
+  ASSERT_TRUE(window->Tour()->Chat());
+
+  ASSERT_TRUE(PlayToTheMenu());
+  EXPECT_TRUE(clockSeen) << "the move clock ran for the player to move";
+  ASSERT_TRUE(tool.state() == QProcess::NotRunning || tool.waitForFinished(5000));
+  const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+  EXPECT_EQ(tool.exitCode(), 0) << out.toStdString() << tool.readAllStandardError().toStdString();
+  const auto at = out.indexOf("result ");
+  ASSERT_GE(at, 0) << out.toStdString();
+  const int robotResult = out.mid(at + 7).section(' ', 0, 0).toInt();
+  EXPECT_NE(robotResult, 0);
+
+  // The history has the tournament game with the service's difference.
+  const auto rows = ReadHistoryEntries(dir, 1);
+  ASSERT_TRUE(rows.ok());
+  ASSERT_EQ(rows.value().size(), 1u);
+  EXPECT_EQ(rows.value()[0].kind, 'T');
+  EXPECT_EQ(rows.value()[0].player.substr(0, 12), "Tester/Robot");
+  EXPECT_EQ(std::stoi(rows.value()[0].result), -robotResult);
+  // And the tables come back.
+  ASSERT_TRUE(WaitFor([&] { return window->TournamentWindow() != nullptr; }));
+  EXPECT_TRUE(WaitFor([&] { return window->TournamentWindow()->Own().score == -robotResult; }));
+}
+
+TEST_F(TourWindowTest, TheOpponentLeavingEndsTheGameAsWon) {
+  TourWindow* tour = SitDownBesideRobot(7);
+  ASSERT_TRUE(tour);
+  ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }));
+  ASSERT_TRUE(WaitFor([&] { return Table().GameRunning(); }));
+  tool.kill();
+  NoticeWindow* notice = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (notice = window->findChild<NoticeWindow*>()) != nullptr; }));
+  EXPECT_EQ(notice->Line(0)->text(), "Player Robot interrupted the game!");
+  EXPECT_EQ(notice->Line(1)->text(), "You won!");
+  ASSERT_TRUE(WaitFor([&] { return Table().Idle(); }));
+  EXPECT_EQ(Table().CurrentGame()->CurrentPhase(), Phase::TimeUp);
+  EXPECT_FALSE(Table().Button7()->isEnabled());
+  EXPECT_TRUE(Table().Button8()->isEnabled());
+}
+
+TEST_F(TourWindowTest, TheWindowStaysWhileASeatIsHeldAndFreesItWhenLeft) {
+  window->OpenTournament();
+  TourWindow* tour = window->TournamentWindow();
+  ASSERT_TRUE(tour);
+  ASSERT_TRUE(WaitFor([&] { return tour->ServerUp(); }));
+  QTest::mouseClick(tour->SeatButtonAt(2, 1), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return tour->SeatButtonAt(2, 1)->text() == "Log off"; }));
+  EXPECT_FALSE(tour->CloseButton()->isEnabled());
+  EXPECT_FALSE(tour->SeatButtonAt(3, 1)->isEnabled()) << "one seat at a time";
+  tour->close();
+  QTest::keyClick(tour, Qt::Key_Escape);
+  EXPECT_TRUE(tour->isVisible());
+  QTest::mouseClick(tour->SeatButtonAt(2, 1), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return tour->Held().table == 0 && tour->CloseButton()->isEnabled(); }));
+  EXPECT_EQ(tour->SeatButtonAt(2, 1)->text(), "Take the place of");
+  tour->close();
+  EXPECT_TRUE(WaitFor([&] { return window->TournamentWindow() == nullptr; }));
+}
+
+}  // namespace
+}  // namespace quarlo
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QUARLO_PACE", "0");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
