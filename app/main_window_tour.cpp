@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "app/main_window.h"
+#include "app/tour_top_ten.h"
 #include "app/tour_window.h"
 #include "net/peer_seat_one.h"
 #include "online/online_session.h"
@@ -41,6 +42,12 @@ void MainWindow::OpenTournament() {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setModal(true);
   connect(window, &TourWindow::CueRequested, this, &MainWindow::PlayCue);
+  connect(window, &TourWindow::TopTenRequested, window, [this, window](const TourPlayer& own) {
+    auto* top = new TourTopTenWindow(*online_, own, settings_, window);
+    top->setAttribute(Qt::WA_DeleteOnClose);
+    top->setModal(true);
+    top->open();
+  });
   tourWindow_ = window;
   window->open();
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "app/main_window.h"
+#include "app/tour_top_ten.h"
 #include "app/tour_window.h"
 #include "online/deployment.h"
 #include "online/remembered_account.h"
@@ -18,6 +19,7 @@
 #include "records/settings_file.h"
 #include "table/dialogs/notice_window.h"
 #include "table/dialogs/trump_dialog.h"
+#include "tests/app/near_seat.h"
 #include "tests/app/program_dir.h"
 #include "tests/server/server_fixture.h"
 
@@ -57,6 +59,15 @@ class TourWindowTest : public ::testing::Test {
     fs::remove_all(base);
   }
 
+  // With QUARLO_SHOTS set (a folder), the moments worth seeing are saved as
+  // pictures, for a look at the windows under a real X server.
+  static void Shot(QWidget* w, const char* name) {
+    const QByteArray folder = qgetenv("QUARLO_SHOTS");
+    if (folder.isEmpty() || !w) return;
+    QTest::qWait(100);
+    w->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+  }
+
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(server.port()); }
   GameTable& Table() { return *window->Table(); }
   bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
@@ -85,11 +96,12 @@ class TourWindowTest : public ::testing::Test {
     EXPECT_TRUE(WaitFor([&] { return tour->SeatButtonAt(table, 2)->isEnabled(); }));
     EXPECT_EQ(tour->SeatButtonAt(table, 1)->text(), "Robot : 0");
     EXPECT_FALSE(tour->SeatButtonAt(table, 1)->isEnabled());
+    Shot(tour, "tournament-window-robot-waiting");
     QTest::mouseClick(tour->SeatButtonAt(table, 2), Qt::LeftButton);
     return tour;
   }
 
-  // Plays the near seat with whatever the table offers.
+  // Plays the near seat until the menu returns; notices are read and closed.
   bool PlayToTheMenu(int steps = 6000) {
     for (int i = 0; i < steps; ++i) {
       QTest::qWait(3);
@@ -97,20 +109,13 @@ class TourWindowTest : public ::testing::Test {
       for (int p = 1; p <= 2; ++p)
         if (auto* v = window->Tour()->TimerView(p); v && v->Seconds() > 0) clockSeen = true;
       if (!Table().Idle()) continue;
-      if (auto* notice = window->findChild<NoticeWindow*>(); notice && notice->isVisible()) notice->accept();
-      if (TrumpDialog* d = window->findChild<TrumpDialog*>(); d && d->isVisible()) {
-        QTest::mouseClick(d->PassButton(), Qt::LeftButton);
-      } else if (Table().Button7()->isEnabled()) {
-        QTest::mouseClick(Table().Button7(), Qt::LeftButton);
-      } else if (Table().Button8()->isEnabled()) {
-        QTest::mouseClick(Table().Button8(), Qt::LeftButton);
-      } else if (const ShowTurn& turn = Table().View()->Turn(); turn.choice != HandChoice::None) {
-        for (int p = 1; p <= Table().View()->ShownCount(2); ++p)
-          if (turn.allowed[static_cast<std::size_t>(p)]) {
-            QTest::mouseClick(Table().View(), Qt::LeftButton, {}, Table().View()->CardPoint(2, p));
-            break;
-          }
+      if (!midGameShot && Table().CurrentGame() && Table().CurrentGame()->State().dealNumber == 2 &&
+          Table().CurrentGame()->CurrentPhase() == Phase::Play2) {
+        midGameShot = true;
+        Shot(window.get(), "tournament-game-move-clock");
       }
+      if (auto* notice = window->findChild<NoticeWindow*>(); notice && notice->isVisible()) notice->accept();
+      test::NearSeatStep(*window);
     }
     return window->CurrentScreen() != MainWindow::Screen::Table;
   }
@@ -120,6 +125,7 @@ class TourWindowTest : public ::testing::Test {
   std::unique_ptr<MainWindow> window;
   QProcess tool;
   bool clockSeen = false;
+  bool midGameShot = false;
 };
 
 TEST_F(TourWindowTest, APlayerTakesASeatBesideTheComputerPlaysTheGameAndSeesTheTablesAgain) {
@@ -153,6 +159,19 @@ TEST_F(TourWindowTest, APlayerTakesASeatBesideTheComputerPlaysTheGameAndSeesTheT
   // And the tables come back.
   ASSERT_TRUE(WaitFor([&] { return window->TournamentWindow() != nullptr; }));
   EXPECT_TRUE(WaitFor([&] { return window->TournamentWindow()->Own().score == -robotResult; }));
+
+  // The tournament top ten has both players, the winner first.
+  QTest::mouseClick(window->TournamentWindow()->TopButton(), Qt::LeftButton);
+  TourTopTenWindow* top = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (top = window->findChild<TourTopTenWindow*>()) && top->Loaded(); }));
+  Shot(top, "tournament-top-ten");
+  ASSERT_EQ(top->Rows().size(), 2u);
+  EXPECT_EQ(top->Rows()[0].nick, robotResult > 0 ? "Robot" : "Tester");
+  EXPECT_EQ(top->Place(), robotResult > 0 ? 2 : 1);
+  top->ShowKind(2);  // by games: both played one
+  ASSERT_TRUE(WaitFor([&] { return top->Loaded(); }));
+  EXPECT_EQ(top->Rows()[0].score, 1);
+  QTest::mouseClick(top->OkButton(), Qt::LeftButton);
 }
 
 TEST_F(TourWindowTest, TheOpponentLeavingEndsTheGameAsWon) {
@@ -165,6 +184,7 @@ TEST_F(TourWindowTest, TheOpponentLeavingEndsTheGameAsWon) {
   ASSERT_TRUE(WaitFor([&] { return (notice = window->findChild<NoticeWindow*>()) != nullptr; }));
   EXPECT_EQ(notice->Line(0)->text(), "Player Robot interrupted the game!");
   EXPECT_EQ(notice->Line(1)->text(), "You won!");
+  Shot(window.get(), "tournament-opponent-left");
   ASSERT_TRUE(WaitFor([&] { return Table().Idle(); }));
   EXPECT_EQ(Table().CurrentGame()->CurrentPhase(), Phase::TimeUp);
   EXPECT_FALSE(Table().Button7()->isEnabled());
@@ -180,6 +200,7 @@ TEST_F(TourWindowTest, TheWindowStaysWhileASeatIsHeldAndFreesItWhenLeft) {
   ASSERT_TRUE(WaitFor([&] { return tour->SeatButtonAt(2, 1)->text() == "Log off"; }));
   EXPECT_FALSE(tour->CloseButton()->isEnabled());
   EXPECT_FALSE(tour->SeatButtonAt(3, 1)->isEnabled()) << "one seat at a time";
+  Shot(tour, "tournament-window-seat-held");
   tour->close();
   QTest::keyClick(tour, Qt::Key_Escape);
   EXPECT_TRUE(tour->isVisible());
