@@ -148,6 +148,8 @@ class MainWindow : public QWidget {
   void WireTournament();
   void StartTournamentGame();
   void RecordTournamentGame();
+  void ReadStandingAfter(const TourPlayer& before, int attempt,
+                         std::function<void(std::optional<TourStanding>)> done);
   void EndTournamentGame();
   TourGame* tour_;
   QPointer<TourWindow> tourWindow_;

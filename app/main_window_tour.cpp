@@ -104,8 +104,24 @@ void MainWindow::RecordTournamentGame() {
   if (seatOne)
     Send(online_->Transport(), online_->Services().statistics,
          CountGameRequest(GameCounters(PlayedGameKind::TournamentSeat1, 0, 0)), [](WebResult) {});
+  ReadStandingAfter(before, 0, write);
+}
+
+void MainWindow::ReadStandingAfter(const TourPlayer& before, int attempt,
+                                   std::function<void(std::optional<TourStanding>)> done) {
+  // The relay records the game when seat 1 reports it, which may be a moment
+  // after this side has finished: until the record counts the game, ask again.
+  constexpr int kAttempts = 30;
+  constexpr int kPauseMs = 100;
   Send(online_->Transport(), online_->Addresses().tournament, TourStandingRequest(before.nick),
-       [write](WebResult r) { write(r.ok ? ReadTourStandingReply(r.body) : std::nullopt); });
+       [this, before, attempt, done](WebResult r) {
+         const std::optional<TourStanding> after = r.ok ? ReadTourStandingReply(r.body) : std::nullopt;
+         if (after && after->kon == before.kon && attempt + 1 < kAttempts) {
+           QTimer::singleShot(kPauseMs, this, [this, before, attempt, done] { ReadStandingAfter(before, attempt + 1, done); });
+           return;
+         }
+         done(after);
+       });
 }
 
 void MainWindow::EndTournamentGame() {

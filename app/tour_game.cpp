@@ -29,7 +29,16 @@ TourGame::TourGame(GameTable* table, Settings& settings, QWidget* window)
   connect(&timerTimer_, &QTimer::timeout, this, &TourGame::Tick);
   connect(table_, &GameTable::InputTaken, this, &TourGame::AfterInput);
   connect(table_, &GameTable::MoveMade, this, [this](const Moved& moved) {
-    if (playing_ && link_) link_->SendMove(moved);
+    if (!playing_ || !link_) return;
+    link_->SendMove(moved);
+    // Seat 1 scores the last deal with its own "Ok" after the trick: the
+    // result goes out after that step, or the relay would close the table
+    // before the other seat has the trick.
+    if (const Game* game = table_->CurrentGame(); game && link_->Link().Leads())
+      if (auto frame = link_->Link().FinishIfOver(*game)) {
+        link_->SendRaw(*frame);
+        AfterInput();
+      }
   });
 }
 
@@ -175,8 +184,8 @@ void TourGame::AfterInput() {
   const Game* game = table_->CurrentGame();
   if (!game) return;
   TourLink& link = link_->Link();
-  if (link.State() != TourLinkState::Connected) return;
-  if (auto frame = link.FinishIfOver(*game)) link_->SendRaw(*frame);
+  // Seat 2 reports nothing: its game is simply over here.
+  if (!link.Leads()) link.FinishIfOver(*game);
   if (link.Finished()) {
     // The last deal is scored: no clock, no chat; the game is summed up as
     // any other.
@@ -185,6 +194,7 @@ void TourGame::AfterInput() {
     if (chat_) chat_->SetInputEnabled(false);
     return;
   }
+  if (link.State() != TourLinkState::Connected) return;
   if (clock_.Follow(*game, link.Leads())) {
     ClearTimers();
     if (clock_.Running()) timers_[static_cast<std::size_t>(clock_.Player())]->SetSeconds(clock_.Seconds());

@@ -74,11 +74,11 @@ class TourWindowTest : public ::testing::Test {
     for (int waited = 0; waited < ms && !done(); waited += 5) QTest::qWait(5);
     return done();
   }
-  void StartRobot(int table, const QString& pace = "20") {
+  void StartRobot(int table, const QString& pace = "20", const char* seat = "seat 1") {
     tool.start(QUARLO_ENGINE_BIN, {"tour", "--server", QString::fromStdString(Url()), "--table",
                                    QString::number(table), "--nick", "Robot", "--pw", "secret1", "--pace", pace});
     ASSERT_TRUE(tool.waitForReadyRead(10000));
-    ASSERT_TRUE(tool.readLine().startsWith("seat 1"));
+    ASSERT_TRUE(tool.readLine().startsWith(seat));
   }
   // Opens the window and sits down on seat 2 beside the robot.
   TourWindow* SitDownBesideRobot(int table) {
@@ -99,6 +99,25 @@ class TourWindowTest : public ::testing::Test {
     Shot(tour, "tournament-window-robot-waiting");
     QTest::mouseClick(tour->SeatButtonAt(table, 2), Qt::LeftButton);
     return tour;
+  }
+
+  // The robot's result from its output; 0 when it printed none.
+  int RobotResult() {
+    EXPECT_TRUE(tool.state() == QProcess::NotRunning || tool.waitForFinished(5000));
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+    EXPECT_EQ(tool.exitCode(), 0) << out.toStdString() << tool.readAllStandardError().toStdString();
+    const auto at = out.indexOf("result ");
+    return at < 0 ? 0 : out.mid(at + 7).section(' ', 0, 0).toInt();
+  }
+  // The last history entry: a tournament game with both names and the
+  // service's difference.
+  void ExpectHistory(int result) {
+    const auto rows = ReadHistoryEntries(dir, 1);
+    ASSERT_TRUE(rows.ok());
+    ASSERT_EQ(rows.value().size(), 1u);
+    EXPECT_EQ(rows.value()[0].kind, 'T');
+    EXPECT_EQ(rows.value()[0].player.substr(0, 12), "Tester/Robot");
+    EXPECT_EQ(std::stoi(rows.value()[0].result), result);
   }
 
   // Plays the near seat until the menu returns; notices are read and closed.
@@ -141,21 +160,9 @@ TEST_F(TourWindowTest, APlayerTakesASeatBesideTheComputerPlaysTheGameAndSeesTheT
 
   ASSERT_TRUE(PlayToTheMenu());
   EXPECT_TRUE(clockSeen) << "the move clock ran for the player to move";
-  ASSERT_TRUE(tool.state() == QProcess::NotRunning || tool.waitForFinished(5000));
-  const QString out = QString::fromUtf8(tool.readAllStandardOutput());
-  EXPECT_EQ(tool.exitCode(), 0) << out.toStdString() << tool.readAllStandardError().toStdString();
-  const auto at = out.indexOf("result ");
-  ASSERT_GE(at, 0) << out.toStdString();
-  const int robotResult = out.mid(at + 7).section(' ', 0, 0).toInt();
+  const int robotResult = RobotResult();
   EXPECT_NE(robotResult, 0);
-
-  // The history has the tournament game with the service's difference.
-  const auto rows = ReadHistoryEntries(dir, 1);
-  ASSERT_TRUE(rows.ok());
-  ASSERT_EQ(rows.value().size(), 1u);
-  EXPECT_EQ(rows.value()[0].kind, 'T');
-  EXPECT_EQ(rows.value()[0].player.substr(0, 12), "Tester/Robot");
-  EXPECT_EQ(std::stoi(rows.value()[0].result), -robotResult);
+  ExpectHistory(-robotResult);
   // And the tables come back.
   ASSERT_TRUE(WaitFor([&] { return window->TournamentWindow() != nullptr; }));
   EXPECT_TRUE(WaitFor([&] { return window->TournamentWindow()->Own().score == -robotResult; }));
@@ -172,6 +179,22 @@ TEST_F(TourWindowTest, APlayerTakesASeatBesideTheComputerPlaysTheGameAndSeesTheT
   ASSERT_TRUE(WaitFor([&] { return top->Loaded(); }));
   EXPECT_EQ(top->Rows()[0].score, 1);
   QTest::mouseClick(top->OkButton(), Qt::LeftButton);
+}
+
+TEST_F(TourWindowTest, ThePlayerOnSeatOneLeadsTheGameAndReportsItsResult) {
+  window->OpenTournament();
+  TourWindow* tour = window->TournamentWindow();
+  ASSERT_TRUE(tour);
+  ASSERT_TRUE(WaitFor([&] { return tour->ServerUp(); }));
+  QTest::mouseClick(tour->SeatButtonAt(3, 1), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return tour->Held().table == 3; }));
+  StartRobot(3, "20", "seat 2");
+  ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }));
+  EXPECT_EQ(window->Tour()->Seat(), 1);
+  ASSERT_TRUE(PlayToTheMenu());
+  const int robotResult = RobotResult();
+  EXPECT_NE(robotResult, 0) << "the relay recorded the result seat 1 reported";
+  ExpectHistory(-robotResult);
 }
 
 TEST_F(TourWindowTest, TheOpponentLeavingEndsTheGameAsWon) {
