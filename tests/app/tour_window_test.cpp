@@ -111,12 +111,12 @@ class TourWindowTest : public ::testing::Test {
   }
   // The last history entry: a tournament game with both names and the
   // service's difference.
-  void ExpectHistory(int result) {
+  void ExpectHistory(int result, const std::string& names = "Tester/Robot") {
     const auto rows = ReadHistoryEntries(dir, 1);
     ASSERT_TRUE(rows.ok());
     ASSERT_EQ(rows.value().size(), 1u);
     EXPECT_EQ(rows.value()[0].kind, 'T');
-    EXPECT_EQ(rows.value()[0].player.substr(0, 12), "Tester/Robot");
+    EXPECT_EQ(rows.value()[0].player.substr(0, names.size()), names);
     EXPECT_EQ(std::stoi(rows.value()[0].result), result);
   }
 
@@ -232,6 +232,75 @@ TEST_F(TourWindowTest, TheWindowStaysWhileASeatIsHeldAndFreesItWhenLeft) {
   EXPECT_EQ(tour->SeatButtonAt(2, 1)->text(), "Take the place of");
   tour->close();
   EXPECT_TRUE(WaitFor([&] { return window->TournamentWindow() == nullptr; }));
+}
+
+// Two copies of the game, each with its own program folder and account,
+// meet at one table: both play through the relay and see the same game.
+TEST_F(TourWindowTest, TwoCopiesOfTheGamePlayOneGameAndAgree) {
+  server.CreateAccount("Second", "secret1");
+  const fs::path otherBase = base / "other";
+  const fs::path otherDir = otherBase / "Quarlo";
+  fs::create_directories(otherDir);
+  for (bool net : {false, true}) fs::copy_file(ClubFilePath(base, net), ClubFilePath(otherDir, net));
+  std::ofstream(otherDir / std::string(kDeploymentFileName)) << WriteDeployment(DeploymentForServer(Url()));
+  ASSERT_TRUE(SaveRememberedAccount(otherBase, {"Second", "secret1"}));
+  ASSERT_TRUE(SaveSettings(otherDir, Settings{}).ok());
+  auto other = std::make_unique<MainWindow>(otherDir);
+  other->confirm = [](const QString&) { return true; };
+  other->show();
+  ASSERT_TRUE(other->StartUp());
+  other->LeaveIntro();
+  other->Table()->GamePacing().factor = 0;
+  ASSERT_TRUE(WaitFor([&] { return other->Online()->State() == AccountState::SignedIn; }));
+
+  window->OpenTournament();
+  other->OpenTournament();
+  TourWindow* mine = window->TournamentWindow();
+  TourWindow* theirs = other->TournamentWindow();
+  ASSERT_TRUE(mine && theirs);
+  ASSERT_TRUE(WaitFor([&] { return mine->ServerUp() && theirs->ServerUp(); }));
+  QTest::mouseClick(mine->SeatButtonAt(9, 1), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return mine->Held().table == 9; }));
+  QTest::mouseClick(theirs->RefreshButton(), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return theirs->SeatButtonAt(9, 2)->isEnabled(); }));
+  QTest::mouseClick(theirs->SeatButtonAt(9, 2), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] {
+    return window->CurrentScreen() == MainWindow::Screen::Table && other->CurrentScreen() == MainWindow::Screen::Table;
+  }));
+  EXPECT_EQ(window->Tour()->OpponentName(), "Second");
+  EXPECT_EQ(other->Tour()->OpponentName(), "Tester");
+  ASSERT_TRUE(WaitFor([&] { return window->Table()->GameRunning() && other->Table()->GameRunning(); }));
+  // The same cards from both sides: one's hand is the other's far hand.
+  const auto hand = [](MainWindow& w, int player) { return w.Table()->CurrentGame()->Deal().hands[player].cards; };
+  EXPECT_EQ(hand(*window, 2), hand(*other, 1));
+  EXPECT_EQ(hand(*window, 1), hand(*other, 2));
+
+  std::array<int, 3> mineAtEnd{}, theirsAtEnd{};
+  for (int i = 0; i < 8000; ++i) {
+    QTest::qWait(3);
+    bool done = true;
+    for (auto [w, points] : {std::pair{window.get(), &mineAtEnd}, std::pair{other.get(), &theirsAtEnd}}) {
+      if (w->CurrentScreen() != MainWindow::Screen::Table) continue;
+      done = false;
+      if (const Game* g = w->Table()->CurrentGame(); g && g->CurrentPhase() == Phase::GameOver && !g->State().summed)
+        *points = g->State().scores;
+      for (auto* notice : w->findChildren<NoticeWindow*>())
+        if (notice->isVisible()) notice->accept();
+      test::NearSeatStep(*w);
+    }
+    if (done) break;
+  }
+  ASSERT_EQ(window->CurrentScreen(), MainWindow::Screen::Menu);
+  ASSERT_EQ(other->CurrentScreen(), MainWindow::Screen::Menu);
+  EXPECT_GE(std::max(mineAtEnd[1], mineAtEnd[2]), 7);
+  EXPECT_EQ(mineAtEnd[2], theirsAtEnd[1]);
+  EXPECT_EQ(mineAtEnd[1], theirsAtEnd[2]);
+  const int result = 10 * (mineAtEnd[2] - mineAtEnd[1]);
+  ExpectHistory(result, "Tester/Second");
+  const auto theirRows = ReadHistoryEntries(otherDir, 1);
+  ASSERT_TRUE(theirRows.ok() && theirRows.value().size() == 1u);
+  EXPECT_EQ(std::stoi(theirRows.value()[0].result), -result);
+  other.reset();
 }
 
 }  // namespace
