@@ -68,12 +68,11 @@ void TourGame::Connect(const QString& address, quint16 port, int table, int seat
     const QString who = W(WordId::Player) + " " + Cp1251Text(opponent_);
     Finish(Phase::TimeUp, "WKoGutX", who + " " + W(WordId::TimeIsUp), W(WordId::YouWon));
   });
-  auto lost = [this](bool error) {
+  auto lost = [this] {
     if (chat_) chat_->SetInputEnabled(false);
     if (!playing_) {
       // Still waiting for the game: the tournament window frees the seat.
       Drop();
-      (void)error;
       emit ConnectionError();
       return;
     }
@@ -84,8 +83,8 @@ void TourGame::Connect(const QString& address, quint16 port, int table, int seat
     }
     Finish(Phase::GameOver, "WWrongs", W(WordId::LostServerConnection), {});
   };
-  connect(link_, &TourConnection::ServerLost, this, [lost] { lost(false); });
-  connect(link_, &TourConnection::ConnectionError, this, [lost] { lost(true); });
+  connect(link_, &TourConnection::ServerLost, this, lost);
+  connect(link_, &TourConnection::ConnectionError, this, lost);
   link_->Connect(address, port);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <filesystem>
@@ -231,6 +232,28 @@ TEST_F(TourWindowTest, TheWindowStaysWhileASeatIsHeldAndFreesItWhenLeft) {
   ASSERT_TRUE(WaitFor([&] { return tour->Held().table == 0 && tour->CloseButton()->isEnabled(); }));
   EXPECT_EQ(tour->SeatButtonAt(2, 1)->text(), "Take the place of");
   tour->close();
+  EXPECT_TRUE(WaitFor([&] { return window->TournamentWindow() == nullptr; }));
+}
+
+TEST_F(TourWindowTest, AServerLostUnderAHeldSeatIsReportedAndTheSeatFreed) {
+  window->OpenTournament();
+  TourWindow* tour = window->TournamentWindow();
+  ASSERT_TRUE(tour);
+  ASSERT_TRUE(WaitFor([&] { return tour->ServerUp(); }));
+  QTest::mouseClick(tour->SeatButtonAt(4, 1), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return tour->Held().table == 4 && tour->SeatButtonAt(4, 1)->text() == "Log off"; }));
+  server.Stop();
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (box = tour->findChild<QMessageBox*>()) != nullptr; }));
+  EXPECT_EQ(box->text(), "Server connection error!");
+  box->close();
+  EXPECT_EQ(tour->Held().table, 0);
+  // Nothing answers now: every seat reads "Server Off" and the window closes.
+  ASSERT_TRUE(WaitFor([&] { return tour->InfoLabel()->text() == "No Connect"; }));
+  EXPECT_EQ(tour->SeatButtonAt(4, 1)->text(), "Server Off");
+  EXPECT_FALSE(tour->SeatButtonAt(4, 1)->isEnabled());
+  EXPECT_TRUE(tour->CloseButton()->isEnabled());
+  QTest::mouseClick(tour->CloseButton(), Qt::LeftButton);
   EXPECT_TRUE(WaitFor([&] { return window->TournamentWindow() == nullptr; }));
 }
 
