@@ -452,8 +452,7 @@ void MainWindow::ChoosePlayer(int seat) {
   StartGame(player);
 }
 
-void MainWindow::StartGame(const ClubPlayer& player) {
-  player_ = player;
+void MainWindow::OpenTable() {
   menu_->hide();
   // The table has its own timer for the computer's moves; the menu's
   // animation rests until the menu returns.
@@ -463,17 +462,22 @@ void MainWindow::StartGame(const ClubPlayer& player) {
   table_->show();
   screen_ = Screen::Table;
   SetWindowColour();
+  table_->GamePacing().cardSpeed = settings_.cardSpeed;
+  table_->GamePacing().flyCards = settings_.flyCardsOn;
+  table_->GamePacing().soundOn = settings_.soundOn;
+  // The song is for the menu; a deal stops it.
+  sounds_->PlaySong(false);
+}
+
+void MainWindow::StartGame(const ClubPlayer& player) {
+  player_ = player;
+  OpenTable();
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(true);
   GameSetup setup;
   setup.playerName = Cp1251Text(player.name).trimmed().toStdString();
   setup.gamesPlayed = player.gamesPlayed;
   setup.cycleTotal = player.initialScore;
   setup.showCardsAtEnd = settings_.showCardsAtEnd;
-  table_->GamePacing().cardSpeed = settings_.cardSpeed;
-  table_->GamePacing().flyCards = settings_.flyCardsOn;
-  table_->GamePacing().soundOn = settings_.soundOn;
-  // The song is for the menu; a deal stops it.
-  sounds_->PlaySong(false);
   lanGame_ = settings_.multiplayerMode && lan_->Active();
   if (!lanGame_) {
     table_->StartGame(setup);

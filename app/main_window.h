@@ -91,6 +91,8 @@ class MainWindow : public QWidget {
   void ShowMainMenu();
   void ChoosePlayer(int seat);
   void StartGame(const ClubPlayer& player);
+  // The table instead of the menu, paced by the options.
+  void OpenTable();
   void Timer1Tick();
   void ApplyWindowSize();
   TableLook Look() const;

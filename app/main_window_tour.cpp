@@ -55,20 +55,10 @@ void MainWindow::OpenTournament() {
 void MainWindow::StartTournamentGame() {
   if (tour_->Playing() == false) return;
   if (tourWindow_) tourWindow_->close();
-  menu_->hide();
-  timer1_.stop();
-  currentBack_ = NewCurrentBack(settings_);
-  table_->SetLook(Look());
-  table_->show();
-  screen_ = Screen::Table;
-  SetWindowColour();
+  OpenTable();
   quit_->setEnabled(true);
   genCount_->setEnabled(true);
   changeName_->setEnabled(false);
-  table_->GamePacing().cardSpeed = settings_.cardSpeed;
-  table_->GamePacing().flyCards = settings_.flyCardsOn;
-  table_->GamePacing().soundOn = settings_.soundOn;
-  sounds_->PlaySong(false);
   GameSetup setup;
   setup.showCardsAtEnd = settings_.showCardsAtEnd;
   tour_->Prepare(setup);
