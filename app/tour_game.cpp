@@ -18,8 +18,9 @@ constexpr std::size_t kMostHeld = 64;
 // Beside the far and the near hand.
 constexpr std::array<Rect, 3> kMoveTimerDesign = {{{}, {110, 40, 50, 40}, {110, 410, 50, 40}}};
 
-constexpr std::uint32_t kSeatOneChatColor = 0x000080;  // maroon
-constexpr std::uint32_t kSeatTwoChatColor = 0x800000;  // navy
+// Chat lines in the colour of the sender's seat: 1 maroon, 2 navy, 3 green,
+// 4 olive (Windows colour values).
+constexpr std::array<std::uint32_t, 5> kSeatChatColor = {0, 0x000080, 0x800000, 0x008000, 0x008080};
 
 }  // namespace
 
@@ -55,10 +56,13 @@ void TourGame::Connect(const QString& address, quint16 port, int table, int seat
   link_ = new TourConnection(seat, this);
   connect(link_, &TourConnection::DealReceived, this, &TourGame::OnDeal);
   connect(link_, &TourConnection::StepReceived, this, &TourGame::OnStep);
-  connect(link_, &TourConnection::ChatReceived, this, [this](const std::string& text, int) {
+  connect(link_, &TourConnection::ChatReceived, this, [this](const std::string& text, int seat) {
     if (!chat_) return;
     emit CueRequested(QStringLiteral("WToMenK"));
-    chat_->AddLine(Cp1251Text(text));
+    if (seat >= 1 && seat <= 4)
+      chat_->AddLine(Cp1251Text(text), kSeatChatColor[static_cast<std::size_t>(seat)]);
+    else
+      chat_->AddLine(Cp1251Text(text));
   });
   connect(link_, &TourConnection::OpponentLeft, this, [this] {
     const QString who = W(WordId::Player) + " " + Cp1251Text(opponent_);
@@ -148,7 +152,7 @@ void TourGame::Opened() {
   opened_ = true;
   delete chat_;
   chat_ = new TableChat(table_);
-  chat_->SetLineColor(seat_ == 1 ? kSeatOneChatColor : kSeatTwoChatColor);
+  chat_->SetLineColor(kSeatChatColor[static_cast<std::size_t>(seat_)]);
   chat_->Clear();
   chat_->SetInputEnabled(true);
   chat_->show();

@@ -298,6 +298,20 @@ TEST_F(TourWindowTest, TwoCopiesOfTheGamePlayOneGameAndAgree) {
   EXPECT_EQ(hand(*window, 2), hand(*other, 1));
   EXPECT_EQ(hand(*window, 1), hand(*other, 2));
 
+  // A chat line goes across in the colour of the sender's seat.
+  TableChat* myChat = window->Tour()->Chat();
+  TableChat* theirChat = other->Tour()->Chat();
+  ASSERT_TRUE(myChat && theirChat);
+  myChat->Field()->setText("good # luck");
+  QTest::keyClick(myChat->Field(), Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return theirChat->Lines().size() == 1; }));
+  EXPECT_EQ(theirChat->Lines()[0], "good   luck") << "a \"#\" would end the text over there";
+  EXPECT_EQ(theirChat->LineColor(0), 0x000080u) << "seat 1 writes in maroon";
+  theirChat->Field()->setText("thanks");
+  QTest::keyClick(theirChat->Field(), Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return myChat->Lines().size() == 2; }));
+  EXPECT_EQ(myChat->LineColor(1), 0x800000u) << "seat 2 writes in navy";
+
   std::array<int, 3> mineAtEnd{}, theirsAtEnd{};
   for (int i = 0; i < 8000; ++i) {
     QTest::qWait(3);
