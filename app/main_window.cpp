@@ -60,6 +60,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   waitBanner_ = new Banner(this);
   waitBanner_->hide();
   lan_ = new LanGame(table_, settings_, programDir_, this);
+  tour_ = new TourGame(table_, settings_, this);
   menu_->hide();
   table_->hide();
 
@@ -93,6 +94,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     return env;
   };
   connect(menu_, &MenuScreen::IconClicked, this, [this, unavailable](const QString& name, const QString& title) {
+    if (name == "Tour48") return OpenTournament();
     if (name == "Account48" && online_) {
       ShowAccountWindow(false);
       return;
@@ -114,6 +116,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
       menu_->SetStatisticsFigure(item, ClockNumberText(reading->number), who);
     });
   });
+  WireTournament();
 
   connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
   table_->View()->SetBackChooser([this] { return currentBack_ = NewCurrentBack(settings_); });
@@ -398,6 +401,7 @@ void MainWindow::ShowMainMenu() {
   // A LAN game needs a new connection each time.
   lan_->End();
   lanGame_ = false;
+  EndTournamentGame();
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
   const TableLook look = Look();
   menu_->SetBackground(packs_.menuBackground);
@@ -553,8 +557,7 @@ void MainWindow::ChoosePlayer(int seat) {
   StartGame(player);
 }
 
-void MainWindow::StartGame(const ClubPlayer& player) {
-  player_ = player;
+void MainWindow::OpenTable() {
   menu_->hide();
   // The table has its own timer for the computer's moves; the menu's
   // animation rests until the menu returns.
@@ -564,6 +567,16 @@ void MainWindow::StartGame(const ClubPlayer& player) {
   table_->show();
   screen_ = Screen::Table;
   SetWindowColour();
+  table_->GamePacing().cardSpeed = settings_.cardSpeed;
+  table_->GamePacing().flyCards = settings_.flyCardsOn;
+  table_->GamePacing().soundOn = settings_.soundOn;
+  // The song is for the menu; a deal stops it.
+  sounds_->PlaySong(false);
+}
+
+void MainWindow::StartGame(const ClubPlayer& player) {
+  player_ = player;
+  OpenTable();
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(true);
   changeName_->setEnabled(player.seat != kAccountSeat);
   GameSetup setup;
@@ -571,11 +584,6 @@ void MainWindow::StartGame(const ClubPlayer& player) {
   setup.gamesPlayed = player.gamesPlayed;
   setup.cycleTotal = player.initialScore;
   setup.showCardsAtEnd = settings_.showCardsAtEnd;
-  table_->GamePacing().cardSpeed = settings_.cardSpeed;
-  table_->GamePacing().flyCards = settings_.flyCardsOn;
-  table_->GamePacing().soundOn = settings_.soundOn;
-  // The song is for the menu; a deal stops it.
-  sounds_->PlaySong(false);
   lanGame_ = settings_.multiplayerMode && lan_->Active();
   if (!lanGame_) {
     table_->StartGame(setup);
@@ -588,6 +596,7 @@ void MainWindow::StartGame(const ClubPlayer& player) {
 }
 
 void MainWindow::RecordFinishedGame(const FinishedGame& game) {
+  if (tourGame_) return RecordTournamentGame();
   ReportGame(game);
   if (player_.seat == kAccountSeat) {
     FinishRatedGame(game);
@@ -650,7 +659,7 @@ void MainWindow::LeaveGameToMenu() {
   if (screen_ != Screen::Table) return;
   PlayCue("WOpenFo");
   if (!Ask(W(WordId::LeaveToMenuQuestion) + "\n" + W(WordId::AllDataLost))) return;
-  if (table_->GameRunning()) {
+  if (table_->GameRunning() && !tourGame_) {
     if (auto dropped = DropCurrentMember(ClubFile(), player_.seat, clubWritable_); !dropped.ok())
       Inform(Cp1251Text(dropped.error));
   }
@@ -670,7 +679,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
       e->ignore();
       return;
     }
-    if (auto dropped = DropCurrentMember(ClubFile(), player_.seat, clubWritable_); !dropped.ok())
+    if (auto dropped = tourGame_ ? Status{} : DropCurrentMember(ClubFile(), player_.seat, clubWritable_);
+        !dropped.ok())
       Inform(Cp1251Text(dropped.error));
   }
   if (startedUp_) {

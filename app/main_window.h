@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
 
 #include "app/lan_game.h"
+#include "app/tour_game.h"
+#include "app/tour_window.h"
 #include "engine/game.h"
 #include "online/service_requests.h"
 #include "records/club_file.h"
@@ -41,6 +44,7 @@ class MainWindow : public QWidget {
   Screen CurrentScreen() const { return screen_; }
   GameTable* Table() { return table_; }
   LanGame* Lan() { return lan_; }
+  TourGame* Tour() { return tour_; }
   MenuScreen* Menu() { return menu_; }
   IntroScreen* Intro() { return intro_; }
   const Settings& CurrentSettings() const { return settings_; }
@@ -90,6 +94,11 @@ class MainWindow : public QWidget {
   void ShowOptions();
   std::function<OptionsEnvironment()> optionsEnvironment;
 
+  // The tournament window from the menu's tournament picture, and again
+  // after every tournament game. Nothing without a signed-in account.
+  void OpenTournament();
+  TourWindow* TournamentWindow() const { return tourWindow_; }
+
  signals:
   // The sound and music switches of the options window, as they change;
   // the sound layer follows them.
@@ -107,6 +116,8 @@ class MainWindow : public QWidget {
   void ShowMainMenu();
   void ChoosePlayer(int seat);
   void StartGame(const ClubPlayer& player);
+  // The table instead of the menu, paced by the options.
+  void OpenTable();
   void Timer1Tick();
   void ApplyWindowSize();
   TableLook Look() const;
@@ -175,6 +186,18 @@ class MainWindow : public QWidget {
   StatisticsClockReader* clockReader_ = nullptr;
   Banner* waitBanner_;
   int topTenChoice_ = 3;  // the world top ten's table, remembered for the run
+
+  // The online tournament (app/tour_game.h, app/tour_window.h).
+  void WireTournament();
+  void StartTournamentGame();
+  void RecordTournamentGame();
+  void ReadStandingAfter(const TourPlayer& before, int attempt,
+                         std::function<void(std::optional<TourStanding>)> done);
+  void EndTournamentGame();
+  TourGame* tour_;
+  QPointer<TourWindow> tourWindow_;
+  bool tourGame_ = false;      // the game on the table is a tournament game
+  bool reopenTour_ = false;    // the tournament window follows the menu
 
   // Deck, backs and backgrounds out of the packs (table/pack_pictures.h).
   void ApplyPacks();

@@ -42,8 +42,10 @@ int LocalFirstBidder(int gameNumber, int dealNumber) { return (gameNumber + deal
 
 int FirstBidderFor(DealSeats seats, int gameNumber, int dealNumber) {
   switch (seats) {
-    case DealSeats::LanHost: return dealNumber % 2 == 1 ? 1 : 2;
-    case DealSeats::LanGuest: return dealNumber % 2 == 1 ? 2 : 1;
+    case DealSeats::LanHost:
+    case DealSeats::TournamentSeat1: return dealNumber % 2 == 1 ? 1 : 2;
+    case DealSeats::LanGuest:
+    case DealSeats::TournamentSeat2: return dealNumber % 2 == 1 ? 2 : 1;
     case DealSeats::Local: break;
   }
   return LocalFirstBidder(gameNumber, dealNumber);
@@ -58,7 +60,7 @@ void SetFirstBidder(DealState& deal, GameState& game, int firstBidder) {
 
 void StartDeal(DealState& deal, GameState& game, bool continuing, const Pack& pack, DealSeats seats) {
   BeginDeal(deal, game, continuing);
-  DealFromPack(deal, pack, seats == DealSeats::LanGuest);
+  DealFromPack(deal, pack, seats == DealSeats::LanGuest || seats == DealSeats::TournamentSeat1);
   SetFirstBidder(deal, game, FirstBidderFor(seats, game.gameNumber, game.dealNumber));
 }
 

@@ -38,7 +38,8 @@ void Game::NewGame() {
 }
 
 bool Game::DealFromLeader(const Pack& pack) {
-  if (leads_) return false;
+  // At a tournament table the relay deals to both seats, the leading one too.
+  if (leads_ && !AtTournament(seats_)) return false;
   const bool first = !running_ && game_.dealNumber == 0;
   const bool next = running_ && game_.phase == Phase::DealOver;
   if (!first && !next) return false;
@@ -66,8 +67,20 @@ void Game::StartNewDeal(bool continuing) {
   EmitNames();
   EmitScores();
   // Where this copy does not lead, the deal begins with the leader's step.
-  EmitButtons(Caption::ToBegin, leads_, Caption::ExitToMenu, false);
+  // At a tournament table whoever speaks first begins, so nobody's move
+  // clock runs while the other one is to press a button.
+  const bool begins = AtTournament(seats_) ? game_.phase == Phase::Bid1Player2 : leads_;
+  EmitButtons(Caption::ToBegin, begins, Caption::ExitToMenu, false);
   EmitCue("WTasoKo");
+}
+
+bool Game::EndByServer(Phase phase) {
+  if (!running_ || game_.summed) return false;
+  game_.gameOver = true;
+  game_.phase = phase;
+  EmitButtons(buttons_.caption7, false, Caption::ExitToMenu, true);
+  EmitTurn();
+  return true;
 }
 
 // ---- the person here ----
@@ -91,7 +104,14 @@ void Game::OnButton7() {
       if (leads_) DoCollectTrick(2);
       break;
     case Phase::DealOver:
-      if (leads_) DoNextDeal(2);
+      if (leads_ && AtTournament(seats_)) {
+        // The relay deals the next hands to both seats; until they come the
+        // request is not repeated.
+        EmitMove(2, {MoveKind::NextDeal});
+        EmitButtons(Caption::NextRound, false, Caption::ExitToMenu, false);
+      } else if (leads_) {
+        DoNextDeal(2);
+      }
       break;
     case Phase::GameOver:
       if (!game_.summed) DoSumUp();
@@ -149,7 +169,8 @@ void Game::SetPlayerName(const std::string& name) {
 
 bool Game::SeatOne(const Move& move) {
   const bool firstWord = move.kind == MoveKind::OrderUp || move.kind == MoveKind::Pass;
-  const bool begins = !leads_ && running_ && !game_.dealBegun && firstWord && game_.phase == Phase::Bid1Player1;
+  const bool begins = (!leads_ || AtTournament(seats_)) && running_ && !game_.dealBegun && firstWord &&
+                      game_.phase == Phase::Bid1Player1;
   // The leading copy speaks first: its first bid begins the deal here, but
   // only a bid that is taken.
   if (begins) game_.dealBegun = true;

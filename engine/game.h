@@ -67,6 +67,11 @@ class Game {
   // False, with nothing changed, at any other moment.
   bool DealFromLeader(const Pack& pack);
 
+  // The server ended the game where it stands (a time-out, the opponent
+  // gone, the connection lost): the game is over in `phase` (TimeUp or
+  // GameOver) and only "Exit to menu" is left. False when no game runs.
+  bool EndByServer(Phase phase);
+
   SeatOneTurn SeatOneToAct() const {
     if (!running_ || !game_.dealBegun) return SeatOneTurn::None;
     switch (game_.phase) {

@@ -14,7 +14,13 @@ void BeginDeal(DealState& deal, GameState& game, bool continuing);
 // pack, each seeing itself as player 2: the host holds positions 6..10 like
 // the local game, the guest positions 1..5; the host's first bidder follows
 // the deal number's parity alone and the guest's is its mirror image.
-enum class DealSeats { Local, LanHost, LanGuest };
+// At a tournament table the relay deals: seat 1 holds positions 1..5 and
+// picks the first bidder like the LAN host, seat 2 holds positions 6..10
+// and follows the guest's rule, so seat 2 speaks first in odd deals.
+enum class DealSeats { Local, LanHost, LanGuest, TournamentSeat1, TournamentSeat2 };
+inline bool AtTournament(DealSeats seats) {
+  return seats == DealSeats::TournamentSeat1 || seats == DealSeats::TournamentSeat2;
+}
 
 // Hands places 1..5 from pack positions 1..5 (player 1) and 6..10 (player 2),
 // the other way round when mirrored; trump from the turned card, both hands

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (const auto results = ParseResultFrame(frame)) {
       FUZZ_CHECK(results->seat1 == -results->seat2 && results->seat1 % 10 == 0);
-      FUZZ_CHECK(results->seat1 != 0 && results->seat1 <= kMaxGameResult && results->seat1 >= -kMaxGameResult);
+      FUZZ_CHECK(results->seat1 != 0 && results->seat1 <= kLargestPlayedResult && results->seat1 >= -kLargestPlayedResult);
     }
     // Whatever text a frame holds, the frame the relay makes of it is 20
     // characters with the seat digit last.

@@ -28,7 +28,7 @@ std::optional<GameResults> ParseResultFrame(std::string_view frame) {
   };
   const auto a = number(frame.substr(1, 5));
   const auto b = number(frame.substr(6, 5));
-  if (!a || !b || *a != -*b || *a == 0 || *a % 10 != 0 || *a > kMaxGameResult || *a < -kMaxGameResult) {
+  if (!a || !b || *a != -*b || *a == 0 || *a % 10 != 0 || *a > kLargestPlayedResult || *a < -kLargestPlayedResult) {
     return std::nullopt;
   }
   return GameResults{static_cast<int>(*a), static_cast<int>(*b)};

@@ -19,7 +19,7 @@ std::optional<int> ConnectSeat(std::string_view frame);
 
 // The two results of an "o" frame: seat 1's and seat 2's, each right-aligned
 // in five characters. Nothing unless they are a possible game result: equal
-// and opposite, whole tens, at most 70.
+// and opposite, whole tens, at most 80 (8:0).
 struct GameResults {
   int seat1 = 0, seat2 = 0;
 };

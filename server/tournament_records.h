@@ -26,8 +26,10 @@ std::optional<TournamentStanding> ReadTournamentStanding(Db& db, const std::stri
 void RecordTournamentGame(Db& db, const std::string& nick1, long long result1, const std::string& nick2,
                           long long result2);
 
-// The largest result of one game (a game is won 7:0 at most, ten points per
-// point of difference); a forfeit counts as this result.
+// A forfeit (leaving, running out of time) counts as a 7:0 game.
 inline constexpr long long kMaxGameResult = 70;
+// The largest result a played game can report: a deal worth two points taken
+// at 6:0 ends it 8:0, ten points per point of difference.
+inline constexpr long long kLargestPlayedResult = 80;
 
 }  // namespace quarlo::server

@@ -97,7 +97,8 @@ void GameTable::StartGame(const GameSetup& setup, std::unique_ptr<InputSource> s
   if (const char* seed = std::getenv("QUARLO_SEED"); seed && !s.seed) s.seed = std::strtoull(seed, nullptr, 10);
   game_ = std::make_unique<Game>(s);
   seatOne_ = seatOne ? std::move(seatOne) : std::make_unique<ComputerSeatOne>();
-  if (s.leads) game_->NewGame();
+  // At a tournament table the relay deals, to the leading seat too.
+  if (s.leads && !AtTournament(s.seats)) game_->NewGame();
   timeline_->Play(game_->TakeEffects());
   timer1_.start();
   view_->setFocus();
@@ -118,6 +119,10 @@ void GameTable::FromSeatOne(const Move& move) {
 
 void GameTable::FromLeader(const Pack& pack) {
   Input([pack](Game& g) { g.DealFromLeader(pack); });
+}
+
+void GameTable::EndByServer(Phase phase) {
+  Input([phase](Game& g) { g.EndByServer(phase); });
 }
 
 void GameTable::Rename(const std::string& name) {
@@ -155,6 +160,8 @@ void GameTable::Drain() {
   auto input = std::move(inputs_.front());
   inputs_.pop_front();
   input(*game_);
+  emit InputTaken();
+  if (!game_) return;  // a listener left the game
   EffectList effects = game_->TakeEffects();
   if (effects.empty()) {
     // Nothing to show: take the next input on the next turn.

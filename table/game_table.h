@@ -55,6 +55,9 @@ class GameTable : public QWidget {
   // Inputs waiting for the timeline: a link bounds what a peer may queue.
   std::size_t PendingInputs() const { return inputs_.size(); }
 
+  // The tournament server ended the game (Game::EndByServer), queued.
+  void EndByServer(Phase phase);
+
   void Rename(const std::string& name);
   // The suit dialog's answer.
   void AnswerTrump(Suit suit);
@@ -68,6 +71,8 @@ class GameTable : public QWidget {
   void ReturnToMenuRequested(int result);
   void CueRequested(const QString& name, bool waits);
   void SayCardRequested(CardCode card);
+  // The Game has taken an input (the player's, seat 1's or a deal).
+  void InputTaken();
 
  protected:
   void resizeEvent(QResizeEvent*) override;

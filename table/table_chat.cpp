@@ -19,13 +19,18 @@ constexpr int kMaxCut = 12;
 
 }  // namespace
 
-void ChatLines::Add(const QString& line) {
+void ChatLines::Add(const QString& line, std::uint32_t colour) {
   if (count_ < static_cast<int>(lines_.size())) {
-    lines_[static_cast<std::size_t>(count_++)] = line;
+    lines_[static_cast<std::size_t>(count_)] = line;
+    colours_[static_cast<std::size_t>(count_++)] = colour;
     return;
   }
-  for (std::size_t i = 1; i < lines_.size(); ++i) lines_[i - 1] = lines_[i];
+  for (std::size_t i = 1; i < lines_.size(); ++i) {
+    lines_[i - 1] = lines_[i];
+    colours_[i - 1] = colours_[i];
+  }
   lines_.back() = line;
+  colours_.back() = colour;
 }
 
 QStringList ChatLines::Lines() const {
@@ -75,6 +80,16 @@ void TableChat::SetLineColor(std::uint32_t winColor) {
 void TableChat::AddLine(const QString& text) {
   lines_.Add(text);
   update();
+}
+
+void TableChat::AddLine(const QString& text, std::uint32_t winColor) {
+  lines_.Add(text, winColor);
+  update();
+}
+
+std::uint32_t TableChat::LineColor(int index) const {
+  const std::uint32_t c = lines_.Colour(index);
+  return c == kPaneColour ? color_ : c;
 }
 
 void TableChat::Clear() {
@@ -127,6 +142,7 @@ void TableChat::paintEvent(QPaintEvent*) {
       ++cut;
     }
     if (cut > 0) line += QStringLiteral("...");
+    p.setPen(WinColor(LineColor(j)));
     p.drawText(RoundEven(20 * k), RoundEven((14 * (j + 1) + 3) * k) + metrics.ascent(), line);
   }
 }

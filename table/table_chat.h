@@ -17,14 +17,18 @@ namespace quarlo {
 
 // The four lines: a new line takes the first free one; when all are used
 // the lines move up and the new one goes to the bottom.
+// Each line may carry its own colour (kPaneColour: the pane's).
+inline constexpr std::uint32_t kPaneColour = 0xFFFFFFFF;
 class ChatLines {
  public:
-  void Add(const QString& line);
+  void Add(const QString& line, std::uint32_t colour = kPaneColour);
   void Clear() { count_ = 0; }
   QStringList Lines() const;
+  std::uint32_t Colour(int index) const { return colours_[static_cast<std::size_t>(index)]; }
 
  private:
   std::array<QString, 4> lines_;
+  std::array<std::uint32_t, 4> colours_{};
   int count_ = 0;
 };
 
@@ -51,6 +55,9 @@ class TableChat : public QWidget {
   // Every line in one colour: the local player's role (a Windows colour).
   void SetLineColor(std::uint32_t winColor);
   void AddLine(const QString& text);
+  // A line in its sender's colour (the tournament table colours by seat).
+  void AddLine(const QString& text, std::uint32_t winColor);
+  std::uint32_t LineColor(int index) const;
   void Clear();
   void SetInputEnabled(bool on);
   QStringList Lines() const { return lines_.Lines(); }

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "app/main_window.h"
+#include "tests/app/near_seat.h"
 #include "tests/app/program_dir.h"
 #include "records/club_file.h"
 #include "records/club_record.h"
@@ -84,20 +85,7 @@ class LanWindow : public ::testing::Test {
     for (int i = 0; i < steps; ++i) {
       QTest::qWait(3);
       if (window->CurrentScreen() != MainWindow::Screen::Table) return true;
-      if (!Table().Idle()) continue;
-      if (TrumpDialog* d = window->findChild<TrumpDialog*>(); d && d->isVisible()) {
-        QTest::mouseClick(d->PassButton(), Qt::LeftButton);
-      } else if (Table().Button7()->isEnabled()) {
-        QTest::mouseClick(Table().Button7(), Qt::LeftButton);
-      } else if (Table().Button8()->isEnabled()) {
-        QTest::mouseClick(Table().Button8(), Qt::LeftButton);
-      } else if (const ShowTurn& turn = Table().View()->Turn(); turn.choice != HandChoice::None) {
-        for (int p = 1; p <= Table().View()->ShownCount(2); ++p)
-          if (turn.allowed[static_cast<std::size_t>(p)]) {
-            QTest::mouseClick(Table().View(), Qt::LeftButton, {}, Table().View()->CardPoint(2, p));
-            break;
-          }
-      }
+      test::NearSeatStep(*window);
     }
     return window->CurrentScreen() != MainWindow::Screen::Table;
   }

@@ -61,7 +61,7 @@ TEST(RelayFramesTest, ConnectAndResultFrames) {
     const char* text;
     std::optional<int> seat1;
   } cases[] = {
-      {"o   10  -10", 10}, {"o  -20   20", -20}, {"o   70  -70", 70}, {"o   80  -80", std::nullopt},
+      {"o   10  -10", 10}, {"o  -20   20", -20}, {"o   70  -70", 70}, {"o   80  -80", 80}, {"o  -80   80", -80}, {"o   90  -90", std::nullopt},
       {"o   40   40", std::nullopt}, {"o   15  -15", std::nullopt}, {"o    0    0", std::nullopt},
       {"o  abc  -10", std::nullopt},
   };

@@ -3,6 +3,7 @@
 //   quarlo-engine selfplay --games N [--seed S] computer against computer
 //   quarlo-engine lan host [--port P] [--name N]  the computer hosts a LAN game
 //   quarlo-engine lan join ADDRESS[:PORT] [--name N]  ... or joins one
+//   quarlo-engine tour --server URL --table N --nick NICK --pw PW   a seat at a tournament table
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "lan_player.h"
 #include "query.h"
 #include "selfplay.h"
+#include "tour_player.h"
 
 namespace {
 
@@ -20,7 +22,8 @@ int Usage() {
   std::cerr << "usage: quarlo-engine --query\n"
                "       quarlo-engine selfplay --games N [--seed S]\n"
                "       quarlo-engine lan host [--port P] [--name N] [--pace MS] [--seed S]\n"
-               "       quarlo-engine lan join ADDRESS[:PORT] [--name N] [--pace MS]\n";
+               "       quarlo-engine lan join ADDRESS[:PORT] [--name N] [--pace MS]\n"
+               "       quarlo-engine tour --server URL --table N --nick NICK --pw PW [--pace MS] [--wait S]\n";
   return 2;
 }
 
@@ -99,10 +102,38 @@ int Lan(int argc, char** argv) {
   return quarlo::RunLanPlayer(o, std::cout, std::cerr);
 }
 
+int Tour(int argc, char** argv) {
+  quarlo::TourPlayerOptions o;
+  for (int i = 2; i < argc; i += 2) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) return Usage();
+    unsigned long long v = 0;
+    if (arg == "--server") {
+      o.server = argv[i + 1];
+    } else if (arg == "--table" && ParseNumber(argv[i + 1], v) && v >= 1 && v <= 10) {
+      o.table = static_cast<int>(v);
+    } else if (arg == "--nick") {
+      o.nick = argv[i + 1];
+    } else if (arg == "--pw") {
+      o.pw = argv[i + 1];
+    } else if (arg == "--pace" && ParseNumber(argv[i + 1], v) && v <= 10000) {
+      o.paceMs = static_cast<int>(v);
+    } else if (arg == "--wait" && ParseNumber(argv[i + 1], v) && v >= 1 && v <= 86400) {
+      o.waitSeconds = static_cast<int>(v);
+    } else {
+      return Usage();
+    }
+  }
+  if (o.server.empty() || o.nick.empty() || o.pw.empty()) return Usage();
+  QCoreApplication app(argc, argv);
+  return quarlo::RunTourPlayer(o, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "lan") return Lan(argc, argv);
+  if (argc >= 2 && std::string(argv[1]) == "tour") return Tour(argc, argv);
   if (argc == 2 && std::string(argv[1]) == "--query") return Query();
   if (argc >= 2 && std::string(argv[1]) == "selfplay") {
     unsigned long long games = 0;

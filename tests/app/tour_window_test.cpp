@@ -1,0 +1,352 @@
+// The desktop game at a tournament table of a real quarlo-server, against
+// the computer player of quarlo-engine: the tournament window, the seat
+// rules as the tables fill, the game through the relay with its move clock,
+// the history entry and the window again after the game.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "app/main_window.h"
+#include "app/tour_top_ten.h"
+#include "app/tour_window.h"
+#include "online/deployment.h"
+#include "online/remembered_account.h"
+#include "records/history_file.h"
+#include "records/settings_file.h"
+#include "table/dialogs/notice_window.h"
+#include "table/dialogs/trump_dialog.h"
+#include "tests/app/near_seat.h"
+#include "tests/app/program_dir.h"
+#include "tests/server/server_fixture.h"
+
+namespace quarlo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TourWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server.Start();
+    server.CreateAccount("Tester", "secret1");
+    server.CreateAccount("Robot", "secret1");
+    // The remembered account lives beside the program directory.
+    base = test::MakeProgramDir("quarlo-tour-");
+    dir = base / "Quarlo";
+    fs::create_directories(dir);
+    for (bool net : {false, true}) fs::copy_file(ClubFilePath(base, net), ClubFilePath(dir, net));
+    std::ofstream(dir / std::string(kDeploymentFileName)) << WriteDeployment(DeploymentForServer(Url()));
+    ASSERT_TRUE(SaveRememberedAccount(base, {"Tester", "secret1"}));
+    ASSERT_TRUE(SaveSettings(dir, Settings{}).ok());
+    window = std::make_unique<MainWindow>(dir);
+    window->confirm = [](const QString&) { return true; };
+    window->show();
+    ASSERT_TRUE(window->StartUp());
+    window->LeaveIntro();
+    window->Table()->GamePacing().factor = 0;
+    ASSERT_TRUE(WaitFor([&] { return window->Online()->State() == AccountState::SignedIn; }));
+  }
+  void TearDown() override {
+    window.reset();
+    if (tool.state() != QProcess::NotRunning) {
+      tool.kill();
+      tool.waitForFinished(3000);
+    }
+    fs::remove_all(base);
+  }
+
+  // With QUARLO_SHOTS set (a folder), the moments worth seeing are saved as
+  // pictures, for a look at the windows under a real X server.
+  static void Shot(QWidget* w, const char* name) {
+    const QByteArray folder = qgetenv("QUARLO_SHOTS");
+    if (folder.isEmpty() || !w) return;
+    QTest::qWait(100);
+    w->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+  }
+
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(server.port()); }
+  GameTable& Table() { return *window->Table(); }
+  bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
+    for (int waited = 0; waited < ms && !done(); waited += 5) QTest::qWait(5);
+    return done();
+  }
+  void StartRobot(int table, const QString& pace = "20", const char* seat = "seat 1") {
+    tool.start(QUARLO_ENGINE_BIN, {"tour", "--server", QString::fromStdString(Url()), "--table",
+                                   QString::number(table), "--nick", "Robot", "--pw", "secret1", "--pace", pace});
+    ASSERT_TRUE(tool.waitForReadyRead(10000));
+    ASSERT_TRUE(tool.readLine().startsWith(seat));
+  }
+  // Opens the window and sits down on seat 2 beside the robot.
+  TourWindow* SitDownBesideRobot(int table) {
+    window->OpenTournament();
+    TourWindow* tour = window->TournamentWindow();
+    EXPECT_TRUE(tour);
+    if (!tour) return nullptr;
+    EXPECT_TRUE(WaitFor([&] { return tour->ServerUp(); }));
+    // The empty table: seat 1 may be taken, seat 2 waits for it.
+    EXPECT_TRUE(tour->SeatButtonAt(table, 1)->isEnabled());
+    EXPECT_EQ(tour->SeatButtonAt(table, 2)->text(), "Free");
+    EXPECT_FALSE(tour->SeatButtonAt(table, 2)->isEnabled());
+    StartRobot(table);
+    QTest::mouseClick(tour->RefreshButton(), Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] { return tour->SeatButtonAt(table, 2)->isEnabled(); }));
+    EXPECT_EQ(tour->SeatButtonAt(table, 1)->text(), "Robot : 0");
+    EXPECT_FALSE(tour->SeatButtonAt(table, 1)->isEnabled());
+    Shot(tour, "tournament-window-robot-waiting");
+    QTest::mouseClick(tour->SeatButtonAt(table, 2), Qt::LeftButton);
+    return tour;
+  }
+
+  // The robot's result from its output; 0 when it printed none.
+  int RobotResult() {
+    EXPECT_TRUE(tool.state() == QProcess::NotRunning || tool.waitForFinished(5000));
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+    EXPECT_EQ(tool.exitCode(), 0) << out.toStdString() << tool.readAllStandardError().toStdString();
+    const auto at = out.indexOf("result ");
+    return at < 0 ? 0 : out.mid(at + 7).section(' ', 0, 0).toInt();
+  }
+  // The last history entry: a tournament game with both names and the
+  // service's difference.
+  void ExpectHistory(int result, const std::string& names = "Tester/Robot") {
+    const auto rows = ReadHistoryEntries(dir, 1);
+    ASSERT_TRUE(rows.ok());
+    ASSERT_EQ(rows.value().size(), 1u);
+    EXPECT_EQ(rows.value()[0].kind, 'T');
+    EXPECT_EQ(rows.value()[0].player.substr(0, names.size()), names);
+    EXPECT_EQ(std::stoi(rows.value()[0].result), result);
+  }
+
+  // Plays the near seat until the menu returns; notices are read and closed.
+  bool PlayToTheMenu(int steps = 6000) {
+    for (int i = 0; i < steps; ++i) {
+      QTest::qWait(3);
+      if (window->CurrentScreen() != MainWindow::Screen::Table) return true;
+      for (int p = 1; p <= 2; ++p)
+        if (auto* v = window->Tour()->TimerView(p); v && v->Seconds() > 0) clockSeen = true;
+      if (!Table().Idle()) continue;
+      if (!midGameShot && Table().CurrentGame() && Table().CurrentGame()->State().dealNumber == 2 &&
+          Table().CurrentGame()->CurrentPhase() == Phase::Play2) {
+        midGameShot = true;
+        Shot(window.get(), "tournament-game-move-clock");
+      }
+      if (auto* notice = window->findChild<NoticeWindow*>(); notice && notice->isVisible()) notice->accept();
+      test::NearSeatStep(*window);
+    }
+    return window->CurrentScreen() != MainWindow::Screen::Table;
+  }
+
+  server::testing::TestServer server;
+  fs::path base, dir;
+  std::unique_ptr<MainWindow> window;
+  QProcess tool;
+  bool clockSeen = false;
+  bool midGameShot = false;
+};
+
+TEST_F(TourWindowTest, APlayerTakesASeatBesideTheComputerPlaysTheGameAndSeesTheTablesAgain) {
+  TourWindow* tour = SitDownBesideRobot(5);
+  ASSERT_TRUE(tour);
+  QPointer<TourWindow> first(tour);
+  // Seated and waiting for the deal: the window stays until the game begins.
+  ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }));
+  EXPECT_FALSE(first) << "the window closes on the first deal";
+  EXPECT_EQ(window->Tour()->OpponentName(), "Robot");
+  EXPECT_EQ(window->Tour()->Seat(), 2);
+  ASSERT_TRUE(window->Tour()->Chat());
+
+  ASSERT_TRUE(PlayToTheMenu());
+  EXPECT_TRUE(clockSeen) << "the move clock ran for the player to move";
+  const int robotResult = RobotResult();
+  EXPECT_NE(robotResult, 0);
+  ExpectHistory(-robotResult);
+  // And the tables come back.
+  ASSERT_TRUE(WaitFor([&] { return window->TournamentWindow() != nullptr; }));
+  EXPECT_TRUE(WaitFor([&] { return window->TournamentWindow()->Own().score == -robotResult; }));
+
+  // The tournament top ten has both players, the winner first.
+  QTest::mouseClick(window->TournamentWindow()->TopButton(), Qt::LeftButton);
+  TourTopTenWindow* top = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (top = window->findChild<TourTopTenWindow*>()) && top->Loaded(); }));
+  Shot(top, "tournament-top-ten");
+  ASSERT_EQ(top->Rows().size(), 2u);
+  EXPECT_EQ(top->Rows()[0].nick, robotResult > 0 ? "Robot" : "Tester");
+  EXPECT_EQ(top->Place(), robotResult > 0 ? 2 : 1);
+  top->ShowKind(2);  // by games: both played one
+  ASSERT_TRUE(WaitFor([&] { return top->Loaded(); }));
+  EXPECT_EQ(top->Rows()[0].score, 1);
+  QTest::mouseClick(top->OkButton(), Qt::LeftButton);
+}
+
+TEST_F(TourWindowTest, ThePlayerOnSeatOneLeadsTheGameAndReportsItsResult) {
+  window->OpenTournament();
+  TourWindow* tour = window->TournamentWindow();
+  ASSERT_TRUE(tour);
+  ASSERT_TRUE(WaitFor([&] { return tour->ServerUp(); }));
+  QTest::mouseClick(tour->SeatButtonAt(3, 1), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return tour->Held().table == 3; }));
+  StartRobot(3, "20", "seat 2");
+  ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }));
+  EXPECT_EQ(window->Tour()->Seat(), 1);
+  ASSERT_TRUE(PlayToTheMenu());
+  const int robotResult = RobotResult();
+  EXPECT_NE(robotResult, 0) << "the relay recorded the result seat 1 reported";
+  ExpectHistory(-robotResult);
+}
+
+TEST_F(TourWindowTest, TheOpponentLeavingEndsTheGameAsWon) {
+  TourWindow* tour = SitDownBesideRobot(7);
+  ASSERT_TRUE(tour);
+  ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }));
+  ASSERT_TRUE(WaitFor([&] { return Table().GameRunning(); }));
+  tool.kill();
+  NoticeWindow* notice = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (notice = window->findChild<NoticeWindow*>()) != nullptr; }));
+  EXPECT_EQ(notice->Line(0)->text(), "Player Robot interrupted the game!");
+  EXPECT_EQ(notice->Line(1)->text(), "You won!");
+  Shot(window.get(), "tournament-opponent-left");
+  ASSERT_TRUE(WaitFor([&] { return Table().Idle(); }));
+  EXPECT_EQ(Table().CurrentGame()->CurrentPhase(), Phase::TimeUp);
+  EXPECT_FALSE(Table().Button7()->isEnabled());
+  EXPECT_TRUE(Table().Button8()->isEnabled());
+}
+
+TEST_F(TourWindowTest, TheWindowStaysWhileASeatIsHeldAndFreesItWhenLeft) {
+  window->OpenTournament();
+  TourWindow* tour = window->TournamentWindow();
+  ASSERT_TRUE(tour);
+  ASSERT_TRUE(WaitFor([&] { return tour->ServerUp(); }));
+  QTest::mouseClick(tour->SeatButtonAt(2, 1), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return tour->SeatButtonAt(2, 1)->text() == "Log off"; }));
+  EXPECT_FALSE(tour->CloseButton()->isEnabled());
+  EXPECT_FALSE(tour->SeatButtonAt(3, 1)->isEnabled()) << "one seat at a time";
+  Shot(tour, "tournament-window-seat-held");
+  tour->close();
+  QTest::keyClick(tour, Qt::Key_Escape);
+  EXPECT_TRUE(tour->isVisible());
+  QTest::mouseClick(tour->SeatButtonAt(2, 1), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return tour->Held().table == 0 && tour->CloseButton()->isEnabled(); }));
+  EXPECT_EQ(tour->SeatButtonAt(2, 1)->text(), "Take the place of");
+  tour->close();
+  EXPECT_TRUE(WaitFor([&] { return window->TournamentWindow() == nullptr; }));
+}
+
+TEST_F(TourWindowTest, AServerLostUnderAHeldSeatIsReportedAndTheSeatFreed) {
+  window->OpenTournament();
+  TourWindow* tour = window->TournamentWindow();
+  ASSERT_TRUE(tour);
+  ASSERT_TRUE(WaitFor([&] { return tour->ServerUp(); }));
+  QTest::mouseClick(tour->SeatButtonAt(4, 1), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return tour->Held().table == 4 && tour->SeatButtonAt(4, 1)->text() == "Log off"; }));
+  server.Stop();
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (box = tour->findChild<QMessageBox*>()) != nullptr; }));
+  EXPECT_EQ(box->text(), "Server connection error!");
+  box->close();
+  EXPECT_EQ(tour->Held().table, 0);
+  // Nothing answers now: every seat reads "Server Off" and the window closes.
+  ASSERT_TRUE(WaitFor([&] { return tour->InfoLabel()->text() == "No Connect"; }));
+  EXPECT_EQ(tour->SeatButtonAt(4, 1)->text(), "Server Off");
+  EXPECT_FALSE(tour->SeatButtonAt(4, 1)->isEnabled());
+  EXPECT_TRUE(tour->CloseButton()->isEnabled());
+  QTest::mouseClick(tour->CloseButton(), Qt::LeftButton);
+  EXPECT_TRUE(WaitFor([&] { return window->TournamentWindow() == nullptr; }));
+}
+
+// Two copies of the game, each with its own program folder and account,
+// meet at one table: both play through the relay and see the same game.
+TEST_F(TourWindowTest, TwoCopiesOfTheGamePlayOneGameAndAgree) {
+  server.CreateAccount("Second", "secret1");
+  const fs::path otherBase = base / "other";
+  const fs::path otherDir = otherBase / "Quarlo";
+  fs::create_directories(otherDir);
+  for (bool net : {false, true}) fs::copy_file(ClubFilePath(base, net), ClubFilePath(otherDir, net));
+  std::ofstream(otherDir / std::string(kDeploymentFileName)) << WriteDeployment(DeploymentForServer(Url()));
+  ASSERT_TRUE(SaveRememberedAccount(otherBase, {"Second", "secret1"}));
+  ASSERT_TRUE(SaveSettings(otherDir, Settings{}).ok());
+  auto other = std::make_unique<MainWindow>(otherDir);
+  other->confirm = [](const QString&) { return true; };
+  other->show();
+  ASSERT_TRUE(other->StartUp());
+  other->LeaveIntro();
+  other->Table()->GamePacing().factor = 0;
+  ASSERT_TRUE(WaitFor([&] { return other->Online()->State() == AccountState::SignedIn; }));
+
+  window->OpenTournament();
+  other->OpenTournament();
+  TourWindow* mine = window->TournamentWindow();
+  TourWindow* theirs = other->TournamentWindow();
+  ASSERT_TRUE(mine && theirs);
+  ASSERT_TRUE(WaitFor([&] { return mine->ServerUp() && theirs->ServerUp(); }));
+  QTest::mouseClick(mine->SeatButtonAt(9, 1), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return mine->Held().table == 9; }));
+  QTest::mouseClick(theirs->RefreshButton(), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return theirs->SeatButtonAt(9, 2)->isEnabled(); }));
+  QTest::mouseClick(theirs->SeatButtonAt(9, 2), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] {
+    return window->CurrentScreen() == MainWindow::Screen::Table && other->CurrentScreen() == MainWindow::Screen::Table;
+  }));
+  EXPECT_EQ(window->Tour()->OpponentName(), "Second");
+  EXPECT_EQ(other->Tour()->OpponentName(), "Tester");
+  ASSERT_TRUE(WaitFor([&] { return window->Table()->GameRunning() && other->Table()->GameRunning(); }));
+  // The same cards from both sides: one's hand is the other's far hand.
+  const auto hand = [](MainWindow& w, int player) { return w.Table()->CurrentGame()->Deal().hands[player].cards; };
+  EXPECT_EQ(hand(*window, 2), hand(*other, 1));
+  EXPECT_EQ(hand(*window, 1), hand(*other, 2));
+
+  // A chat line goes across in the colour of the sender's seat.
+  TableChat* myChat = window->Tour()->Chat();
+  TableChat* theirChat = other->Tour()->Chat();
+  ASSERT_TRUE(myChat && theirChat);
+  myChat->Field()->setText("good # luck");
+  QTest::keyClick(myChat->Field(), Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return theirChat->Lines().size() == 1; }));
+  EXPECT_EQ(theirChat->Lines()[0], "good   luck") << "a \"#\" would end the text over there";
+  EXPECT_EQ(theirChat->LineColor(0), 0x000080u) << "seat 1 writes in maroon";
+  theirChat->Field()->setText("thanks");
+  QTest::keyClick(theirChat->Field(), Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return myChat->Lines().size() == 2; }));
+  EXPECT_EQ(myChat->LineColor(1), 0x800000u) << "seat 2 writes in navy";
+
+  std::array<int, 3> mineAtEnd{}, theirsAtEnd{};
+  for (int i = 0; i < 8000; ++i) {
+    QTest::qWait(3);
+    bool done = true;
+    for (auto [w, points] : {std::pair{window.get(), &mineAtEnd}, std::pair{other.get(), &theirsAtEnd}}) {
+      if (w->CurrentScreen() != MainWindow::Screen::Table) continue;
+      done = false;
+      if (const Game* g = w->Table()->CurrentGame(); g && g->CurrentPhase() == Phase::GameOver && !g->State().summed)
+        *points = g->State().scores;
+      for (auto* notice : w->findChildren<NoticeWindow*>())
+        if (notice->isVisible()) notice->accept();
+      test::NearSeatStep(*w);
+    }
+    if (done) break;
+  }
+  ASSERT_EQ(window->CurrentScreen(), MainWindow::Screen::Menu);
+  ASSERT_EQ(other->CurrentScreen(), MainWindow::Screen::Menu);
+  EXPECT_GE(std::max(mineAtEnd[1], mineAtEnd[2]), 7);
+  EXPECT_EQ(mineAtEnd[2], theirsAtEnd[1]);
+  EXPECT_EQ(mineAtEnd[1], theirsAtEnd[2]);
+  const int result = 10 * (mineAtEnd[2] - mineAtEnd[1]);
+  ExpectHistory(result, "Tester/Second");
+  const auto theirRows = ReadHistoryEntries(otherDir, 1);
+  ASSERT_TRUE(theirRows.ok() && theirRows.value().size() == 1u);
+  EXPECT_EQ(std::stoi(theirRows.value()[0].result), -result);
+  other.reset();
+}
+
+}  // namespace
+}  // namespace quarlo
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QUARLO_PACE", "0");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

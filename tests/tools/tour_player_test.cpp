@@ -1,0 +1,116 @@
+// quarlo-engine tour as an operator runs it: two of them at one table of a
+// real quarlo-server on loopback play a whole game through its relay.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include "online/reply_reader.h"
+#include "online/tour_requests.h"
+#include "tests/server/server_fixture.h"
+
+namespace quarlo {
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+class TourPlayerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "tour_player_test";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+  }
+  void SetUp() override {
+    server.Start();
+    for (const char* nick : {"Ann", "Bob"}) server.CreateAccount(nick, "secret1");
+  }
+
+  QProcess* Launch(const std::string& nick, const std::string& pw, int table, const QStringList& more = {}) {
+    auto* p = new QProcess;
+    QStringList args = {"tour", "--server", QString::fromStdString("http://127.0.0.1:" + std::to_string(server.port())),
+                        "--table", QString::number(table), "--nick", QString::fromStdString(nick),
+                        "--pw", QString::fromStdString(pw), "--pace", "1"};
+    p->start(QUARLO_ENGINE_BIN, args + more);
+    return p;
+  }
+  static Outcome Finish(QProcess* p) {
+    Outcome r;
+    if (p->waitForFinished(20000)) r.status = p->exitCode();
+    r.out = p->readAllStandardOutput().toStdString();
+    r.err = p->readAllStandardError().toStdString();
+    delete p;
+    return r;
+  }
+  static int Result(const std::string& out) {
+    const auto at = out.find("result ");
+    return at == std::string::npos ? 9999 : std::stoi(out.substr(at + 7));
+  }
+  TourTable Table(int n) {
+    return ReadTablesReply(server.PostList("/tournament", {{"readtable10", "80"}, {"gid", "80"}}))[n];
+  }
+
+  server::testing::TestServer server;
+};
+
+TEST_F(TourPlayerTest, TwoComputersPlayAWholeGameAtOneTable) {
+  QProcess* ann = Launch("Ann", "secret1", 4);
+  // Ann sits down first and takes seat 1; Bob fills the table.
+  ASSERT_TRUE(ann->waitForReadyRead(10000));
+  QProcess* bob = Launch("Bob", "secret1", 4);
+  const Outcome b = Finish(bob);
+  const Outcome a = Finish(ann);
+  ASSERT_EQ(a.status, 0) << a.out << a.err;
+  ASSERT_EQ(b.status, 0) << b.out << b.err;
+  EXPECT_NE(a.out.find("seat 1 at table 4"), std::string::npos) << a.out;
+  EXPECT_NE(b.out.find("seat 2 at table 4"), std::string::npos) << b.out;
+  // The same game from both sides, and the service's records agree.
+  const int resultA = Result(a.out);
+  EXPECT_EQ(resultA, -Result(b.out));
+  EXPECT_NE(resultA, 0);
+  EXPECT_LE(std::abs(resultA), 70);
+  const auto standing = ReplyRecord(server.Post("/tournament", "readrating80=0&nick=Ann"));
+  ASSERT_TRUE(standing);
+  EXPECT_EQ((*standing)[1], std::to_string(resultA));
+  EXPECT_EQ((*standing)[2], "1");
+  const auto top = ReadTourTopTenReply(server.PostList("/tournament", {{"top10s80", "0"}, {"nick", "z"}}));
+  ASSERT_EQ(top.size(), 2u);
+  EXPECT_EQ(top[0].nick, resultA > 0 ? "Ann" : "Bob");
+  EXPECT_FALSE(Table(4).Taken(1)) << "the table is free again";
+}
+
+TEST_F(TourPlayerTest, RefusalsEndWithAMessageAndNoSeatHeld) {
+  struct Case {
+    std::string nick, pw;
+    QStringList more;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"Ann", "wrong", {}, "no account Ann"},
+      {"Nobody", "secret1", {}, "no account Nobody"},
+      {"Ann", "secret1", {"--wait", "1"}, "no opponent came to table 6"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = Finish(Launch(c.nick, c.pw, 6, c.more));
+    EXPECT_EQ(r.status, 1) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_FALSE(Table(6).Taken(1)) << c.message;
+  }
+}
+
+TEST_F(TourPlayerTest, AServerThatIsOffSeatsNobody) {
+  server.Stop();
+  server.options.tournament_off = true;
+  server.Start();
+  server.CreateAccount("Cid", "secret1");
+  const Outcome r = Finish(Launch("Cid", "secret1", 1));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("the tournament server is off"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace quarlo
