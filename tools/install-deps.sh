@@ -12,6 +12,8 @@ packages=(
   xvfb xauth fonts-comic-neue fonts-dejavu-core fonts-wqy-microhei
   icoutils binutils-mingw-w64-x86-64 espeak-ng
   libfluidsynth-dev timgm6mb-soundfont pulseaudio pulseaudio-utils
+  # quarlo-server: the HTTP front, its PostgreSQL store and the PostgreSQL the tests start
+  libboost-dev libpq-dev postgresql
 )
 
 missing=()
