@@ -111,6 +111,11 @@ PGresult* PostgresDb::Execute(const char* sql, const std::vector<SqlValue>& para
       texts[i] = buffer;
     } else if (const auto* s = std::get_if<std::string>(&params[i])) {
       texts[i] = *s;
+      // The one byte Windows-1251 leaves undefined has no character the
+      // database could keep: it is stored as "?" instead of failing the write.
+      for (char& c : texts[i]) {
+        if (static_cast<unsigned char>(c) == 0x98) c = '?';
+      }
     } else if (const auto* b = std::get_if<SqlBlob>(&params[i])) {
       texts[i] = b->bytes;
       formats[i] = 1;  // bytes as they are

@@ -42,6 +42,8 @@ Result<std::unique_ptr<QuarloServer>> QuarloServer::Start(const ServerOptions& o
   limits.network_threads = o.network_threads;
   limits.workers = o.threads;
   limits.keep_alive = o.keep_alive;
+  limits.header_time = o.header_time;
+  limits.body_time = o.header_time;
   limits.connections_per_address = o.connections_per_address;
   server->routes_ = std::make_unique<HttpRoutes>(*server->ctx_, server->log_);
   server->http_ = std::make_unique<HttpFront>(limits, *server->routes_, server->limiter_, server->log_);

@@ -26,7 +26,8 @@ std::string ServerUsage() {
   return "usage: quarlo-server [--listen ADDR:PORT] [--db FILE|postgresql://URL] [--tables-base-port N]\n"
          "                     [--data DIR] [--pause-ranking] [--pause-chat] [--public-url URL]\n"
          "                     [--relay-address ADDR] [--rate-limit N] [--threads N] [--network-threads N]\n"
-         "                     [--keep-alive SECONDS] [--connections-per-address N] [--no-tables]\n"
+         "                     [--keep-alive SECONDS] [--header-time SECONDS] [--connections-per-address N]\n"
+         "                     [--no-tables]\n"
          "                     [--idle-timeout SECONDS] [--tournament-info TEXT] [--tournament-off] [--quiet]\n";
 }
 
@@ -85,6 +86,9 @@ Result<ParsedOptions> ParseServerOptions(const std::vector<std::string>& args) {
     } else if (a == "--network-threads") {
       if (!ParseCount(v, 1, 64, n)) return R::Fail("--network-threads wants 1..64, got " + v);
       o.network_threads = static_cast<int>(n);
+    } else if (a == "--header-time") {
+      if (!ParseCount(v, 1, 3600, n)) return R::Fail("--header-time wants 1..3600 seconds, got " + v);
+      o.header_time = std::chrono::seconds(n);
     } else if (a == "--keep-alive") {
       if (!ParseCount(v, 1, 3600, n)) return R::Fail("--keep-alive wants 1..3600 seconds, got " + v);
       o.keep_alive = std::chrono::seconds(n);

@@ -23,6 +23,7 @@ struct ServerOptions {
   int threads = 8;                 // workers for requests that touch the database or the disk
   int network_threads = 1;         // threads that read and write every HTTP connection
   std::chrono::seconds keep_alive{60};  // an idle keep-alive connection is closed after this
+  std::chrono::seconds header_time{10}; // a request's header must arrive within this (and its body as well)
   int connections_per_address = 256;    // open HTTP connections from one address; 0 = no cap
   bool tables = true;              // this process runs the tournament tables and their relay
   std::chrono::seconds idle_timeout{300};  // relay: silent sockets are cut off
