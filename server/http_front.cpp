@@ -141,7 +141,7 @@ class Session : public std::enable_shared_from_this<Session> {
     head_ = req.method == "HEAD";
     method_ = req.method;
     parser_.reset();
-    if (front_.routes.IsQuick(req)) return Reply(front_.routes.Handle(req));
+    if (auto quick = front_.routes.Quick(req)) return Reply(std::move(*quick));
     // The database and the disk: on a worker; the reply comes back to this
     // connection's network thread.
     net::post(*front_.workers, [self = shared_from_this(), req = std::move(req)] {

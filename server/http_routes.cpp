@@ -99,8 +99,16 @@ std::string DirectoryText(const ServerOptions& options, const std::string& base_
   return text;
 }
 
-bool HttpRoutes::IsQuick(const HttpRequest& req) const {
-  return (req.method == "GET" || req.method == "HEAD") && (req.path == "/directory.txt" || req.path == "/get_ip.php");
+std::optional<HttpReply> HttpRoutes::Quick(const HttpRequest& req) {
+  if ((req.method == "GET" || req.method == "HEAD") && (req.path == "/directory.txt" || req.path == "/get_ip.php")) {
+    return Get(req);
+  }
+  if (req.method == "POST" && req.path == "/ranking" && req.body.size() <= kMaxBody) {
+    if (auto reply = CachedRankingReply(ctx_, ServiceRequest{req.body, req.remote_ip, req.local_ip})) {
+      return FormReply(*reply);
+    }
+  }
+  return std::nullopt;
 }
 
 HttpReply HttpRoutes::Handle(const HttpRequest& req) {

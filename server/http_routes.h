@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,9 +48,9 @@ class HttpRoutes {
  public:
   HttpRoutes(ServiceContext& ctx, EventLog& log) : ctx_(ctx), log_(log) {}
 
-  // True when the answer needs neither the database nor the disk, so the
-  // network thread may give it at once.
-  bool IsQuick(const HttpRequest& req) const;
+  // The answer when it needs neither the database nor the disk (fixed pages,
+  // cached score tables), so the network thread may give it at once.
+  std::optional<HttpReply> Quick(const HttpRequest& req);
   HttpReply Handle(const HttpRequest& req);
 
  private:

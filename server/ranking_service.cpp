@@ -116,6 +116,16 @@ ServiceReply SubmitScore(ServiceContext& ctx, int gid, const FormFields& f) {
 
 }  // namespace
 
+std::optional<ServiceReply> CachedRankingReply(ServiceContext& ctx, const ServiceRequest& request) {
+  const FormFields f = FormFields::Parse(request.body);
+  if (f.All().size() != 1 || !f.Has("gid")) return std::nullopt;
+  const auto gid = TableId(f.Find("gid"));
+  if (!gid) return std::nullopt;
+  auto cached = ctx.score_tables.Find(*gid);
+  if (!cached.reply) return std::nullopt;
+  return Answer(std::move(*cached.reply));
+}
+
 ServiceReply HandleRankingRequest(ServiceContext& ctx, const ServiceRequest& request) {
   FormFields f = FormFields::Parse(request.body);
   if (f.Has("rgid")) {

@@ -21,7 +21,7 @@ struct ServerOptions {
   std::string relay_address;       // address in the table list; empty: the address the request came to
   int rate_limit = 100;            // requests per second per address; 0 = no limit
   int threads = 8;                 // workers for requests that touch the database or the disk
-  int network_threads = 1;         // threads that read and write every HTTP connection
+  int network_threads = 2;         // threads that read and write every HTTP connection
   std::chrono::seconds keep_alive{60};  // an idle keep-alive connection is closed after this
   std::chrono::seconds header_time{10}; // a request's header must arrive within this (and its body as well)
   int connections_per_address = 256;    // open HTTP connections from one address; 0 = no cap
