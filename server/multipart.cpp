@@ -83,7 +83,14 @@ std::optional<std::vector<FormPart>> ParseMultipart(std::string_view body, std::
     }
     if (!named) return std::nullopt;
     const std::size_t content = headers_end + 4;
-    const auto end = body.find(next, content);
+    // A delimiter is followed by a line end or by "--" (the last one); the
+    // same characters followed by anything else belong to the content.
+    auto end = body.find(next, content);
+    while (end != std::string_view::npos) {
+      const auto after = body.substr(end + next.size(), 2);
+      if (after == "\r\n" || after == "--") break;
+      end = body.find(next, end + 1);
+    }
     if (end == std::string_view::npos) return std::nullopt;
     part.content.assign(body.substr(content, end - content));
     parts.push_back(std::move(part));
