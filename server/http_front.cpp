@@ -8,6 +8,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -98,7 +99,8 @@ class Session : public std::enable_shared_from_this<Session> {
     auto& req = parser_->get();
     const std::string_view target(req.target().data(), req.target().size());
     path_ = PercentDecode(target.substr(0, target.find('?')), false);
-    if (!front_.limiter.Allow(remote_ip_, RateLimiter::Clock::now())) return Fail(429);
+    client_ip_ = CallerOf(req);
+    if (!front_.limiter.Allow(client_ip_, RateLimiter::Clock::now())) return Fail(429);
     const std::size_t limit = BodyLimit(path_);
     if (const auto length = parser_->content_length(); length && *length > limit) return Fail(413);
     parser_->body_limit(limit);
@@ -114,6 +116,19 @@ class Session : public std::enable_shared_from_this<Session> {
       return;
     }
     ReadBody();
+  }
+
+  std::string CallerOf(const http::request<http::string_body>& req) const {
+    const auto& proxies = front_.limits.trusted_proxies;
+    if (std::find(proxies.begin(), proxies.end(), remote_ip_) == proxies.end()) return remote_ip_;
+    const auto forwarded = req["X-Forwarded-For"];
+    std::string_view last(forwarded.data(), forwarded.size());
+    if (const auto comma = last.rfind(','); comma != std::string_view::npos) last.remove_prefix(comma + 1);
+    while (!last.empty() && last.front() == ' ') last.remove_prefix(1);
+    while (!last.empty() && last.back() == ' ') last.remove_suffix(1);
+    beast::error_code ec;
+    const auto address = net::ip::make_address(std::string(last), ec);
+    return ec ? remote_ip_ : address.to_string();
   }
 
   void ReadBody() {
@@ -135,7 +150,7 @@ class Session : public std::enable_shared_from_this<Session> {
     req.content_type = std::string(parsed[http::field::content_type]);
     req.range = std::string(parsed[http::field::range]);
     req.body = std::move(parsed.body());
-    req.remote_ip = remote_ip_;
+    req.remote_ip = client_ip_;
     req.local_ip = local_ip_;
     req.local_port = local_port_;
     head_ = req.method == "HEAD";
@@ -208,7 +223,7 @@ class Session : public std::enable_shared_from_this<Session> {
   template <class Response>
   void Write(std::shared_ptr<Response> res, int status, std::uint64_t size) {
     if (front_.log.enabled()) {
-      front_.log.Line(remote_ip_ + " " + (method_.empty() ? std::string("?") : method_) + " " + path_ + " " +
+      front_.log.Line((client_ip_.empty() ? remote_ip_ : client_ip_) + " " + (method_.empty() ? std::string("?") : method_) + " " + path_ + " " +
                       std::to_string(status) + " " + std::to_string(size));
     }
     method_.clear();
@@ -230,6 +245,7 @@ class Session : public std::enable_shared_from_this<Session> {
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::string remote_ip_, local_ip_;
+  std::string client_ip_;  // the caller: the peer, or whom a trusted proxy names
   int local_port_ = 0;
   std::string path_, method_;
   bool keep_alive_ = true;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "records/result.h"
 #include "server/event_log.h"
@@ -28,6 +29,9 @@ struct HttpLimits {
   std::chrono::seconds keep_alive{60};           // a connection between two requests
   std::chrono::seconds write_time{10};           // a reply must be taken within this
   int connections_per_address = 256;             // 0: no cap
+  // Requests from these addresses (a reverse proxy) name their caller in the
+  // last entry of X-Forwarded-For.
+  std::vector<std::string> trusted_proxies;
 };
 
 class HttpFront {

@@ -45,6 +45,7 @@ Result<std::unique_ptr<QuarloServer>> QuarloServer::Start(const ServerOptions& o
   limits.header_time = o.header_time;
   limits.body_time = o.header_time;
   limits.connections_per_address = o.connections_per_address;
+  limits.trusted_proxies = o.trusted_proxies;
   server->routes_ = std::make_unique<HttpRoutes>(*server->ctx_, server->log_);
   server->http_ = std::make_unique<HttpFront>(limits, *server->routes_, server->limiter_, server->log_);
   auto port = server->http_->Start(o.host, o.port);

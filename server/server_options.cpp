@@ -27,7 +27,7 @@ std::string ServerUsage() {
          "                     [--data DIR] [--pause-ranking] [--pause-chat] [--public-url URL]\n"
          "                     [--relay-address ADDR] [--rate-limit N] [--threads N] [--network-threads N]\n"
          "                     [--keep-alive SECONDS] [--header-time SECONDS] [--connections-per-address N]\n"
-         "                     [--no-tables]\n"
+         "                     [--trusted-proxy ADDR[,ADDR...]] [--no-tables]\n"
          "                     [--idle-timeout SECONDS] [--tournament-info TEXT] [--tournament-off] [--quiet]\n";
 }
 
@@ -86,6 +86,13 @@ Result<ParsedOptions> ParseServerOptions(const std::vector<std::string>& args) {
     } else if (a == "--network-threads") {
       if (!ParseCount(v, 1, 64, n)) return R::Fail("--network-threads wants 1..64, got " + v);
       o.network_threads = static_cast<int>(n);
+    } else if (a == "--trusted-proxy") {
+      std::size_t start = 0;
+      while (start <= v.size()) {
+        const auto end = std::min(v.find(',', start), v.size());
+        if (end > start) o.trusted_proxies.push_back(v.substr(start, end - start));
+        start = end + 1;
+      }
     } else if (a == "--header-time") {
       if (!ParseCount(v, 1, 3600, n)) return R::Fail("--header-time wants 1..3600 seconds, got " + v);
       o.header_time = std::chrono::seconds(n);

@@ -25,6 +25,7 @@ struct ServerOptions {
   std::chrono::seconds keep_alive{60};  // an idle keep-alive connection is closed after this
   std::chrono::seconds header_time{10}; // a request's header must arrive within this (and its body as well)
   int connections_per_address = 256;    // open HTTP connections from one address; 0 = no cap
+  std::vector<std::string> trusted_proxies;  // their X-Forwarded-For names the caller
   bool tables = true;              // this process runs the tournament tables and their relay
   std::chrono::seconds idle_timeout{300};  // relay: silent sockets are cut off
   std::chrono::seconds seat_wait{60};      // a taken seat must connect to the relay within this time

@@ -123,6 +123,18 @@ TEST(HttpFrontTest, KeepAliveHeadRangesAndHealth) {
   EXPECT_EQ(head->get_header_value("Content-Length"), "10");
   EXPECT_TRUE(head->body.empty());
   EXPECT_EQ(client.Get("/nothing/here")->status, 404);
+  EXPECT_EQ(client.Get("/get_ip.php", {{"X-Forwarded-For", "192.0.2.7"}})->body, "127.0.0.1")
+      << "only a trusted proxy names the caller";
+}
+
+TEST(HttpFrontTest, ATrustedProxyNamesTheCaller) {
+  TestServer server;
+  server.options.trusted_proxies = {"127.0.0.1"};
+  server.Start();
+  auto client = server.Client();
+  EXPECT_EQ(client.Get("/get_ip.php", {{"X-Forwarded-For", "10.1.2.3, 192.0.2.7"}})->body, "192.0.2.7");
+  EXPECT_EQ(client.Get("/get_ip.php", {{"X-Forwarded-For", "not an address"}})->body, "127.0.0.1");
+  EXPECT_EQ(client.Get("/get_ip.php")->body, "127.0.0.1");
 }
 
 TEST(HttpFrontTest, OversizedHeadersSlowClientsAndTooManyConnectionsAreCutOff) {
