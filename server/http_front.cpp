@@ -170,6 +170,7 @@ class Session : public std::enable_shared_from_this<Session> {
   // cannot carry another one.
   void Fail(int status) {
     keep_alive_ = false;
+    linger_ = true;
     head_ = false;
     if (parser_) {
       method_ = std::string(parser_->get().method_string());
@@ -229,8 +230,33 @@ class Session : public std::enable_shared_from_this<Session> {
     method_.clear();
     stream_.expires_after(front_.limits.write_time);
     http::async_write(stream_, *res, [self = shared_from_this(), res](beast::error_code ec, std::size_t) {
-      if (ec || !self->keep_alive_) return self->Close();
+      if (ec) return self->Close();
+      if (self->linger_) return self->Linger();
+      if (!self->keep_alive_) return self->Close();
       self->WaitForRequest();
+    });
+  }
+
+  // After refusing a request whose body was not read: stop sending, then
+  // read and drop what the client still sends for a moment, so that closing
+  // with unread bytes does not reset the connection before the client has
+  // read the answer.
+  void Linger() {
+    beast::error_code ec;
+    stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
+    linger_ = false;
+    linger_until_ = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    Drain();
+  }
+
+  void Drain() {
+    const auto left = linger_until_ - std::chrono::steady_clock::now();
+    if (left <= std::chrono::steady_clock::duration::zero()) return Close();
+    buffer_.clear();
+    stream_.expires_after(left);
+    stream_.async_read_some(buffer_.prepare(16 * 1024), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      if (ec) return self->Close();
+      self->Drain();
     });
   }
 
@@ -249,6 +275,8 @@ class Session : public std::enable_shared_from_this<Session> {
   int local_port_ = 0;
   std::string path_, method_;
   bool keep_alive_ = true;
+  bool linger_ = false;
+  std::chrono::steady_clock::time_point linger_until_;
   bool head_ = false;
 };
 
