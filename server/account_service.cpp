@@ -69,8 +69,9 @@ ServiceReply CreateAccount(ServiceContext& ctx, const FormFields& f) {
   if (hash.empty()) return Token(kReplyRefused);
   auto db = ctx.store.Acquire();
   const int added = db->Run(
-      "INSERT OR IGNORE INTO accounts (nick, pw_hash, city, country1, country2, sex, email, dater, "
-      "r01, r02, r03, r04, r05, r06, created) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      "INSERT INTO accounts (nick, pw_hash, city, country1, country2, sex, email, dater, "
+      "r01, r02, r03, r04, r05, r06, created) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+      "ON CONFLICT DO NOTHING",
       {nick, hash, city, country1, country2, sex, email, dater, r01, r02, r03, *r04, *r05, *r06,
        static_cast<std::int64_t>(std::time(nullptr))});
   return Token(added ? kReplyOk : kReplyExists);

@@ -6,7 +6,9 @@
 
 #include "records/address_cipher.h"
 #include "server/account_service.h"
+#include "server/form_fields.h"
 #include "server/jpeg_check.h"
+#include "server/multipart.h"
 #include "server/ranking_service.h"
 #include "server/statistics_service.h"
 #include "server/tournament_service.h"
@@ -19,66 +21,73 @@ constexpr const char* kReplyType = "text/html; charset=windows-1251";
 
 using Handler = ServiceReply (*)(ServiceContext&, const ServiceRequest&);
 
-httplib::Server::Handler FormService(HttpDeps deps, Handler handler) {
-  return [deps, handler](const httplib::Request& req, httplib::Response& res) {
-    if (req.body.size() > kMaxBody) {
-      res.status = 413;
-      return;
-    }
-    ServiceReply reply;
-    try {
-      reply = handler(deps.ctx, ServiceRequest{req.body, req.remote_addr, req.local_addr});
-    } catch (const std::exception& e) {
-      deps.log.Line(std::string("error in ") + req.path + ": " + e.what());
-      reply = {500, std::string(kReplyRefused)};
-    }
-    res.status = reply.status;
-    res.set_content(reply.body, kReplyType);
-  };
-}
+HttpReply Status(int status) { return HttpReply{status, "text/plain", {}, {}, {}}; }
 
-std::string ReadWholeFile(const std::filesystem::path& path, bool& ok) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  ok = static_cast<bool>(in) || in.eof();
-  return text.str();
-}
+HttpReply FormReply(const ServiceReply& reply) { return HttpReply{reply.status, kReplyType, reply.body, {}, {}}; }
 
-std::string BaseUrl(const ServerOptions& options, const httplib::Request& req) {
+std::string BaseUrl(const ServerOptions& options, const HttpRequest& req) {
   if (!options.public_url.empty()) return options.public_url;
-  std::string host = req.get_header_value("Host");
+  std::string host = req.host;
   if (host.empty()) host = options.host + ":" + std::to_string(req.local_port);
   return "http://" + host;
 }
 
-void UploadPhoto(HttpDeps deps, const httplib::Request& req, httplib::Response& res) {
-  res.set_content(std::string(kReplyRefused), kReplyType);
-  if (!req.is_multipart_form_data() || !req.has_file("nick") || !req.has_file("pw") || !req.has_file("photo")) {
-    res.status = 400;
-    return;
+std::string ContentTypeOf(const std::filesystem::path& file) {
+  std::string ext = file.extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  static const std::pair<const char*, const char*> kTypes[] = {
+      {".html", "text/html"}, {".htm", "text/html"},   {".txt", "text/plain"},  {".rad", "text/plain"},
+      {".mp3", "audio/mpeg"}, {".ogg", "audio/ogg"},   {".wav", "audio/wav"},   {".mid", "audio/midi"},
+      {".jpg", "image/jpeg"}, {".jpeg", "image/jpeg"}, {".png", "image/png"},   {".gif", "image/gif"},
+  };
+  for (const auto& [e, type] : kTypes) {
+    if (ext == e) return type;
   }
-  const std::string nick = req.get_file_value("nick").content;
-  const std::string pw = req.get_file_value("pw").content;
-  const std::string jpeg = req.get_file_value("photo").content;
-  if (jpeg.size() > kMaxPhoto) {
-    res.status = 413;
-    return;
+  return "application/octet-stream";
+}
+
+// A name below a served folder: no climbing out, no hidden tricks.
+bool IsSafeRelativePath(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
+      name.find('\0') != std::string::npos) {
+    return false;
   }
-  const std::string problem = CheckJpeg(jpeg);
-  if (!problem.empty()) {
-    deps.log.Line("photo of " + nick + " refused: " + problem);
-    return;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const auto end = std::min(name.find('/', start), name.size());
+    const std::string segment = name.substr(start, end - start);
+    if (segment.empty() || segment == "." || segment == "..") return false;
+    start = end + 1;
   }
-  if (!CheckPassword(deps.ctx, nick, pw)) return;
-  auto db = deps.ctx.store.Acquire();
-  db->Run("INSERT INTO photos (nick, jpeg) VALUES ((SELECT nick FROM accounts WHERE nick = ?), ?) "
-          "ON CONFLICT(nick) DO UPDATE SET jpeg = excluded.jpeg",
-          {nick, SqlBlob{jpeg}});
-  res.set_content(std::string(kReplyOk), kReplyType);
+  return true;
+}
+
+// "bytes=A-B", "bytes=A-" or "bytes=-N" of a file of `size` bytes, as
+// [first, last]; nothing for anything else (the whole file is sent).
+std::optional<std::pair<std::uintmax_t, std::uintmax_t>> SingleRange(const std::string& range, std::uintmax_t size) {
+  if (!range.starts_with("bytes=") || range.find(',') != std::string::npos || size == 0) return std::nullopt;
+  const std::string spec = range.substr(6);
+  const auto dash = spec.find('-');
+  if (dash == std::string::npos) return std::nullopt;
+  const auto first = ParseInteger(spec.substr(0, dash));
+  const auto last = ParseInteger(spec.substr(dash + 1));
+  if (dash == 0) {
+    if (!last || *last <= 0) return std::nullopt;
+    const auto n = std::min<std::uintmax_t>(static_cast<std::uintmax_t>(*last), size);
+    return std::make_pair(size - n, size - 1);
+  }
+  if (!first || *first < 0 || static_cast<std::uintmax_t>(*first) >= size) return std::nullopt;
+  std::uintmax_t end = size - 1;
+  if (dash + 1 < spec.size()) {
+    if (!last || *last < *first) return std::nullopt;
+    end = std::min<std::uintmax_t>(static_cast<std::uintmax_t>(*last), size - 1);
+  }
+  return std::make_pair(static_cast<std::uintmax_t>(*first), end);
 }
 
 }  // namespace
+
+std::size_t BodyLimit(const std::string& path) { return path == "/avatars" ? kMaxPhotoBody : kMaxBody; }
 
 std::string DirectoryText(const ServerOptions& options, const std::string& base_url) {
   std::string text;
@@ -90,78 +99,132 @@ std::string DirectoryText(const ServerOptions& options, const std::string& base_
   return text;
 }
 
-void SetUpRoutes(httplib::Server& http, HttpDeps deps) {
-  const ServerOptions& options = deps.ctx.options;
-  const std::filesystem::path data(options.data_dir);
-
-  http.set_payload_max_length(kMaxPhotoBody);
-  http.set_pre_routing_handler([deps](const httplib::Request& req, httplib::Response& res) {
-    if (!deps.limiter.Allow(req.remote_addr, RateLimiter::Clock::now())) {
-      res.status = 429;
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    const std::size_t limit = req.path == "/avatars" ? kMaxPhotoBody : kMaxBody;
-    if (req.has_header("Content-Length") && req.get_header_value<uint64_t>("Content-Length") > limit) {
-      res.status = 413;
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    return httplib::Server::HandlerResponse::Unhandled;
-  });
-  if (deps.log.enabled()) {
-    http.set_logger([deps](const httplib::Request& req, const httplib::Response& res) {
-      deps.log.Line(req.remote_addr + " " + req.method + " " + req.path + " " + std::to_string(res.status) + " " +
-                    std::to_string(res.body.size()));
-    });
+std::optional<HttpReply> HttpRoutes::Quick(const HttpRequest& req) {
+  if ((req.method == "GET" || req.method == "HEAD") && (req.path == "/directory.txt" || req.path == "/get_ip.php")) {
+    return Get(req);
   }
+  if (req.method == "POST" && req.path == "/ranking" && req.body.size() <= kMaxBody) {
+    if (auto reply = CachedRankingReply(ctx_, ServiceRequest{req.body, req.remote_ip, req.local_ip})) {
+      return FormReply(*reply);
+    }
+  }
+  return std::nullopt;
+}
 
-  http.Post("/account", FormService(deps, HandleAccountRequest));
-  http.Post("/ranking", FormService(deps, HandleRankingRequest));
-  http.Post("/statistics", FormService(deps, HandleStatisticsRequest));
-  http.Post("/tournament", FormService(deps, HandleTournamentRequest));
-  http.Post("/avatars", [deps](const httplib::Request& req, httplib::Response& res) {
-    try {
-      UploadPhoto(deps, req, res);
-    } catch (const std::exception& e) {
-      deps.log.Line(std::string("error in /avatars: ") + e.what());
-      res.status = 500;
-    }
-  });
+HttpReply HttpRoutes::Handle(const HttpRequest& req) {
+  try {
+    if (req.method == "POST") return Post(req);
+    if (req.method == "GET" || req.method == "HEAD") return Get(req);
+  } catch (const std::exception& e) {
+    log_.Line("error in " + req.path + ": " + e.what());
+    return FormReply({500, std::string(kReplyRefused)});
+  }
+  return Status(404);
+}
 
-  http.Get("/directory.txt", [&options](const httplib::Request& req, httplib::Response& res) {
-    res.set_content(DirectoryText(options, BaseUrl(options, req)), "text/plain; charset=utf-8");
-  });
-  http.Get("/get_ip.php", [](const httplib::Request& req, httplib::Response& res) {
-    res.set_content(req.remote_addr, "text/plain");
-  });
-  http.Get("/news.html", [data](const httplib::Request&, httplib::Response& res) {
-    bool ok = false;
-    std::string page = ReadWholeFile(data / "news.html", ok);
-    if (!ok) {
-      res.status = 404;
-      return;
-    }
-    res.set_content(std::move(page), "text/html; charset=utf-8");
-  });
-  http.Get(R"(/avatars/(.+)\.jpg)", [deps](const httplib::Request& req, httplib::Response& res) {
-    try {
-      auto db = deps.ctx.store.Acquire();
-      const auto rows = db->Query("SELECT jpeg FROM photos WHERE nick = ?", {std::string(req.matches[1])});
-      if (rows.empty()) {
-        res.status = 404;
-        return;
-      }
-      res.set_content(AsText(rows[0][0]), "image/jpeg");
-    } catch (const std::exception& e) {
-      deps.log.Line(std::string("error in /avatars: ") + e.what());
-      res.status = 500;
-    }
-  });
-  // Files served as they lie in the data folder; the mount refuses paths
-  // that climb out of it.
-  http.set_mount_point("/musik", (data / "musik").string());
-  http.set_mount_point("/downloads/progr/cards", (data / "downloads").string());
-  http.set_file_extension_and_mimetype_mapping("rad", "text/plain");
-  http.set_file_extension_and_mimetype_mapping("dll", "application/octet-stream");
+HttpReply HttpRoutes::Post(const HttpRequest& req) {
+  Handler handler = nullptr;
+  if (req.path == "/account") handler = HandleAccountRequest;
+  if (req.path == "/ranking") handler = HandleRankingRequest;
+  if (req.path == "/statistics") handler = HandleStatisticsRequest;
+  if (req.path == "/tournament") {
+    // Seats live beside their relay: a process without tables cannot take
+    // one, and the reverse proxy sends these requests to the one with them.
+    if (!ctx_.options.tables) return HttpReply{503, "text/plain", "the tables are served by another process\n", {}, {}};
+    handler = HandleTournamentRequest;
+  }
+  if (req.path == "/avatars") return UploadPhoto(req);
+  if (!handler) return Status(404);
+  if (req.body.size() > kMaxBody) return Status(413);
+  return FormReply(handler(ctx_, ServiceRequest{req.body, req.remote_ip, req.local_ip}));
+}
+
+HttpReply HttpRoutes::UploadPhoto(const HttpRequest& req) {
+  HttpReply reply = FormReply({200, std::string(kReplyRefused)});
+  const auto boundary = MultipartBoundary(req.content_type);
+  const auto parts = boundary ? ParseMultipart(req.body, *boundary) : std::nullopt;
+  const std::string* nick = parts ? FindPart(*parts, "nick") : nullptr;
+  const std::string* pw = parts ? FindPart(*parts, "pw") : nullptr;
+  const std::string* jpeg = parts ? FindPart(*parts, "photo") : nullptr;
+  if (!nick || !pw || !jpeg) {
+    reply.status = 400;
+    return reply;
+  }
+  if (jpeg->size() > kMaxPhoto) {
+    reply.status = 413;
+    return reply;
+  }
+  const std::string problem = CheckJpeg(*jpeg);
+  if (!problem.empty()) {
+    log_.Line("photo of " + *nick + " refused: " + problem);
+    return reply;
+  }
+  if (!CheckPassword(ctx_, *nick, *pw)) return reply;
+  auto db = ctx_.store.Acquire();
+  db->Run("INSERT INTO photos (nick, jpeg) VALUES ((SELECT nick FROM accounts WHERE nick = ?), ?) "
+          "ON CONFLICT(nick) DO UPDATE SET jpeg = excluded.jpeg",
+          {*nick, SqlBlob{*jpeg}});
+  reply.body = std::string(kReplyOk);
+  return reply;
+}
+
+HttpReply HttpRoutes::Get(const HttpRequest& req) {
+  const ServerOptions& options = ctx_.options;
+  const std::filesystem::path data(options.data_dir);
+  if (req.path == "/directory.txt") {
+    return HttpReply{200, "text/plain; charset=utf-8", DirectoryText(options, BaseUrl(options, req)), {}, {}};
+  }
+  if (req.path == "/get_ip.php") return HttpReply{200, "text/plain", req.remote_ip, {}, {}};
+  if (req.path == "/health") {
+    // For load balancers: 200 while this process can reach its database.
+    if (ctx_.store.Reachable()) return HttpReply{200, "text/plain", "ok\n", {}, {}};
+    return HttpReply{503, "text/plain", "database unreachable\n", {}, {}};
+  }
+  if (req.path == "/news.html") return ServeFile((data / "news.html").string(), "", req);
+  constexpr std::string_view kPhotos = "/avatars/", kPhotoEnd = ".jpg";
+  if (req.path.starts_with(kPhotos) && req.path.ends_with(kPhotoEnd) &&
+      req.path.size() > kPhotos.size() + kPhotoEnd.size()) {
+    const std::string nick = req.path.substr(kPhotos.size(), req.path.size() - kPhotos.size() - kPhotoEnd.size());
+    auto db = ctx_.store.Acquire();
+    const auto rows = db->Query("SELECT jpeg FROM photos WHERE nick = ?", {nick});
+    if (rows.empty()) return Status(404);
+    return HttpReply{200, "image/jpeg", AsText(rows[0][0]), {}, {}};
+  }
+  // Files served as they lie in the data folder; nothing outside it.
+  constexpr std::string_view kMusic = "/musik/", kPacks = "/downloads/progr/cards/";
+  if (req.path.starts_with(kMusic)) return ServeFile((data / "musik").string(), req.path.substr(kMusic.size()), req);
+  if (req.path.starts_with(kPacks)) {
+    return ServeFile((data / "downloads").string(), req.path.substr(kPacks.size()), req);
+  }
+  return Status(404);
+}
+
+// name empty: folder is the file itself.
+HttpReply HttpRoutes::ServeFile(const std::string& folder, const std::string& name, const HttpRequest& req) {
+  if (!name.empty() && !IsSafeRelativePath(name)) return Status(404);
+  const std::filesystem::path path = name.empty() ? std::filesystem::path(folder) : std::filesystem::path(folder) / name;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return Status(404);
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return Status(404);
+  HttpReply reply{200, ContentTypeOf(path), {}, {}, {}};
+  if (name.empty()) reply.content_type += "; charset=utf-8";  // the news page
+  reply.headers.emplace_back("Accept-Ranges", "bytes");
+  if (const auto range = SingleRange(req.range, size)) {
+    // Players seek in songs: the part asked for.
+    std::ifstream in(path, std::ios::binary);
+    const auto length = range->second - range->first + 1;
+    reply.body.resize(static_cast<std::size_t>(length));
+    in.seekg(static_cast<std::streamoff>(range->first));
+    in.read(reply.body.data(), static_cast<std::streamsize>(length));
+    if (!in) return Status(500);
+    reply.status = 206;
+    reply.headers.emplace_back("Content-Range", "bytes " + std::to_string(range->first) + "-" +
+                                                    std::to_string(range->second) + "/" + std::to_string(size));
+    return reply;
+  }
+  reply.file = path.string();
+  return reply;
 }
 
 }  // namespace quarlo::server

@@ -1,5 +1,7 @@
 // quarlo-server: the web services and the tournament relay of the online
 // features. Runs until SIGTERM or SIGINT, then stops cleanly.
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -16,6 +18,13 @@ int main(int argc, char** argv) {
   if (parsed->help) {
     std::cout << ServerUsage();
     return 0;
+  }
+  // Every open connection is a descriptor: allow as many as the system lets
+  // this process have.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
   }
   // Block the stop signals in every thread; the main thread waits for them.
   sigset_t stop_signals;

@@ -1,9 +1,6 @@
 #include "server/quarlo_server.h"
 
-#include <chrono>
-
 #include "server/data_folder.h"
-#include "server/http_routes.h"
 
 namespace quarlo::server {
 
@@ -18,58 +15,61 @@ Result<std::unique_ptr<QuarloServer>> QuarloServer::Start(const ServerOptions& o
   const ServerOptions& o = server->options_;
 
   if (auto prepared = PrepareDataFolder(o.data_dir); !prepared) return R::Fail(prepared.error);
-  // One connection per HTTP worker and one for the relay, so nobody waits
-  // for a connection while another thread works.
+  // One connection per worker and one for the relay, so nobody waits for a
+  // connection while another thread works.
   auto store = Store::Open(o.db_path, o.threads + 1);
   if (!store) return R::Fail(store.error());
   server->store_ = std::move(*store);
-  server->ctx_.reset(new ServiceContext{*server->store_, server->hasher_, server->seats_, server->options_,
-                                             server->score_tables_});
-
-  server->relay_ = std::make_unique<Relay>(
-      RelayConfig{o.host, o.tables_base_port, o.idle_timeout, o.seat_wait}, server->seats_, *server->store_,
-      server->log_);
-  if (auto started = server->relay_->Start(); !started) return R::Fail(started.error);
-
-  httplib::Server& http = server->http_;
-  const int threads = o.threads;
-  http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-  http.set_tcp_nodelay(true);  // replies are small; never wait for a delayed ACK
-  http.set_keep_alive_max_count(1000);
-  http.set_keep_alive_timeout(5);
-  http.set_read_timeout(10);
-  http.set_write_timeout(10);
-  SetUpRoutes(http, HttpDeps{*server->ctx_, server->limiter_, server->log_});
-  if (o.port == 0) {
-    server->http_port_ = http.bind_to_any_port(o.host);
-  } else if (http.bind_to_port(o.host, o.port)) {
-    server->http_port_ = o.port;
-  } else {
-    server->http_port_ = -1;
-  }
-  if (server->http_port_ <= 0) {
-    server->relay_->Stop();
-    return R::Fail("cannot listen on " + o.host + ":" + std::to_string(o.port));
-  }
-  server->http_thread_ = std::thread([s = server.get()] {
-    s->http_.listen_after_bind();
-    s->http_done_ = true;
+  // Other processes on the same database announce their score-table writes.
+  server->store_->WatchTableChanges([s = server.get()](int gid) {
+    if (gid == 0) {
+      s->score_tables_.InvalidateAll();
+    } else {
+      s->score_tables_.Invalidate(gid);
+    }
   });
-  // stop() only reaches a server that is already running: wait for it, so a
-  // Stop() right after Start() cannot miss it.
-  while (!http.is_running() && !server->http_done_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  server->log_.Line("listening on " + o.host + ":" + std::to_string(server->http_port_) + ", tables on ports " +
-                    std::to_string(o.tables_base_port + 1) + ".." + std::to_string(o.tables_base_port + 10) +
-                    ", database " + o.db_path + ", data " + o.data_dir);
+  server->ctx_.reset(new ServiceContext{*server->store_, server->hasher_, server->seats_, server->options_,
+                                        server->score_tables_});
+
+  if (o.tables) {
+    server->relay_ = std::make_unique<Relay>(
+        RelayConfig{o.host, o.tables_base_port, o.idle_timeout, o.seat_wait}, server->seats_, *server->store_,
+        server->log_);
+    if (auto started = server->relay_->Start(); !started) return R::Fail(started.error);
+  }
+
+  HttpLimits limits;
+  limits.network_threads = o.network_threads;
+  limits.workers = o.threads;
+  limits.keep_alive = o.keep_alive;
+  limits.header_time = o.header_time;
+  limits.body_time = o.header_time;
+  limits.connections_per_address = o.connections_per_address;
+  limits.trusted_proxies = o.trusted_proxies;
+  server->routes_ = std::make_unique<HttpRoutes>(*server->ctx_, server->log_);
+  server->http_ = std::make_unique<HttpFront>(limits, *server->routes_, server->limiter_, server->log_);
+  auto port = server->http_->Start(o.host, o.port);
+  if (!port) {
+    if (server->relay_) server->relay_->Stop();
+    return R::Fail(port.error());
+  }
+  server->http_port_ = *port;
+  server->running_ = true;
+  server->log_.Line("listening on " + o.host + ":" + std::to_string(server->http_port_) +
+                    (o.tables ? ", tables on ports " + std::to_string(o.tables_base_port + 1) + ".." +
+                                    std::to_string(o.tables_base_port + 10)
+                              : std::string(", no tables")) +
+                    ", database " + (Store::IsPostgresUrl(o.db_path) ? std::string("PostgreSQL") : o.db_path) +
+                    ", data " + o.data_dir);
   return R::Ok(std::move(server));
 }
 
 QuarloServer::~QuarloServer() { Stop(); }
 
 void QuarloServer::Stop() {
-  if (http_thread_.joinable()) {
-    http_.stop();
-    http_thread_.join();
+  if (http_) http_->Stop();
+  if (running_) {
+    running_ = false;
     log_.Line("stopped");
   }
   if (relay_) relay_->Stop();

@@ -1,17 +1,15 @@
-// quarlo-server as one object: the store, the web services on cpp-httplib
-// and the tournament relay, started together and stopped together. The
+// quarlo-server as one object: the store, the web services behind the HTTP
+// front and the tournament relay, started together and stopped together. The
 // executable, the tests and the benchmark all run the server through it.
 #pragma once
 
-#include <httplib.h>
-
-#include <atomic>
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 #include "records/result.h"
 #include "server/event_log.h"
+#include "server/http_front.h"
+#include "server/http_routes.h"
 #include "server/password_hash.h"
 #include "server/rate_limiter.h"
 #include "server/relay.h"
@@ -46,10 +44,10 @@ class QuarloServer {
   std::unique_ptr<Store> store_;
   std::unique_ptr<ServiceContext> ctx_;
   std::unique_ptr<Relay> relay_;
-  httplib::Server http_;
-  std::thread http_thread_;
-  std::atomic<bool> http_done_{false};
+  std::unique_ptr<HttpRoutes> routes_;
+  std::unique_ptr<HttpFront> http_;
   int http_port_ = 0;
+  bool running_ = false;
 };
 
 }  // namespace quarlo::server

@@ -94,7 +94,7 @@ ServiceReply SubmitScore(ServiceContext& ctx, int gid, const FormFields& f) {
                      (chat || (*score >= -kMaxCycleScore && *score <= kMaxCycleScore));
   if (!valid) return Token(kReplyRefused);
   auto db = ctx.store.Acquire();
-  Transaction t(*db);
+  Transaction t(*db, chat ? WriteLock::kChatNumbers : WriteLock::kNone);
   std::int64_t value = *score;
   if (chat) {
     // Message numbers are handed out here: two players who read the board at
@@ -102,19 +102,29 @@ ServiceReply SubmitScore(ServiceContext& ctx, int gid, const FormFields& f) {
     value = AsInt(db->Query("SELECT COALESCE(MAX(score), 0) + 1 FROM scores WHERE gid = ?",
                             {static_cast<std::int64_t>(gid)})[0][0]);
   }
-  db->Run(
+  const auto id = AsInt(db->Query(
       "INSERT INTO scores (gid, score, nick, country, city, r07, r08, r09, r10, created) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
       {static_cast<std::int64_t>(gid), value, nick, country, city, r07, r08, r09, r10,
-       static_cast<std::int64_t>(std::time(nullptr))});
-  const auto id = AsInt(db->Query("SELECT last_insert_rowid()")[0][0]);
+       static_cast<std::int64_t>(std::time(nullptr))})[0][0]);
   const long long place = PlaceOf(*db, gid, value, id);
+  db->AnnounceTableChange(gid);
   t.Commit();
   ctx.score_tables.Invalidate(gid);
   return Answer(NumberReply(place));
 }
 
 }  // namespace
+
+std::optional<ServiceReply> CachedRankingReply(ServiceContext& ctx, const ServiceRequest& request) {
+  const FormFields f = FormFields::Parse(request.body);
+  if (f.All().size() != 1 || !f.Has("gid")) return std::nullopt;
+  const auto gid = TableId(f.Find("gid"));
+  if (!gid) return std::nullopt;
+  auto cached = ctx.score_tables.Find(*gid);
+  if (!cached.reply) return std::nullopt;
+  return Answer(std::move(*cached.reply));
+}
 
 ServiceReply HandleRankingRequest(ServiceContext& ctx, const ServiceRequest& request) {
   FormFields f = FormFields::Parse(request.body);

@@ -4,6 +4,8 @@
 // first; equal scores keep the order they arrived in.
 #pragma once
 
+#include <optional>
+
 #include "server/service_context.h"
 
 namespace quarlo::server {
@@ -11,5 +13,9 @@ namespace quarlo::server {
 inline constexpr int kChatTableId = 100;
 
 ServiceReply HandleRankingRequest(ServiceContext& ctx, const ServiceRequest& request);
+
+// The answer to a plain table read when its reply is cached (no database
+// needed); nothing otherwise.
+std::optional<ServiceReply> CachedRankingReply(ServiceContext& ctx, const ServiceRequest& request);
 
 }  // namespace quarlo::server

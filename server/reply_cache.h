@@ -34,6 +34,14 @@ class ReplyCache {
     ++e.generation;
     e.reply.reset();
   }
+  // Whatever changed is unknown: every table.
+  void InvalidateAll() {
+    std::lock_guard lock(mutex_);
+    for (auto& [key, e] : entries_) {
+      ++e.generation;
+      e.reply.reset();
+    }
+  }
 
  private:
   struct Entry {

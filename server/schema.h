@@ -5,8 +5,12 @@
 
 #include <vector>
 
+#include "server/store.h"
+
 namespace quarlo::server {
 
-const std::vector<const char*>& SchemaSteps();
+// The same steps for both kinds of database, each in its own words: a
+// database of either kind at version n holds the same tables and columns.
+const std::vector<const char*>& SchemaSteps(Dialect dialect);
 
 }  // namespace quarlo::server

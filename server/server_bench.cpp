@@ -6,6 +6,7 @@
 //     receipt of a 20-character frame, p50/p99.
 // It stops by itself and removes its scratch files.
 #include <arpa/inet.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>

@@ -23,10 +23,12 @@ bool ParseCount(const std::string& text, long long min, long long max, long long
 }  // namespace
 
 std::string ServerUsage() {
-  return "usage: quarlo-server [--listen ADDR:PORT] [--db FILE] [--tables-base-port N] [--data DIR]\n"
-         "                     [--pause-ranking] [--pause-chat] [--public-url URL] [--relay-address ADDR]\n"
-         "                     [--rate-limit N] [--threads N] [--idle-timeout SECONDS]\n"
-         "                     [--tournament-info TEXT] [--tournament-off] [--quiet]\n";
+  return "usage: quarlo-server [--listen ADDR:PORT] [--db FILE|postgresql://URL] [--tables-base-port N]\n"
+         "                     [--data DIR] [--pause-ranking] [--pause-chat] [--public-url URL]\n"
+         "                     [--relay-address ADDR] [--rate-limit N] [--threads N] [--network-threads N]\n"
+         "                     [--keep-alive SECONDS] [--header-time SECONDS] [--connections-per-address N]\n"
+         "                     [--trusted-proxy ADDR[,ADDR...]] [--no-tables]\n"
+         "                     [--idle-timeout SECONDS] [--tournament-info TEXT] [--tournament-off] [--quiet]\n";
 }
 
 Result<ParsedOptions> ParseServerOptions(const std::vector<std::string>& args) {
@@ -52,6 +54,8 @@ Result<ParsedOptions> ParseServerOptions(const std::vector<std::string>& args) {
       o.tournament_off = true;
     } else if (a == "--quiet") {
       o.quiet = true;
+    } else if (a == "--no-tables") {
+      o.tables = false;
     } else if (!value(v)) {
       return R::Fail(a.starts_with("--") ? a + " needs a value or is unknown" : "unexpected argument " + a);
     } else if (a == "--listen") {
@@ -79,6 +83,25 @@ Result<ParsedOptions> ParseServerOptions(const std::vector<std::string>& args) {
     } else if (a == "--threads") {
       if (!ParseCount(v, 1, 256, n)) return R::Fail("--threads wants 1..256, got " + v);
       o.threads = static_cast<int>(n);
+    } else if (a == "--network-threads") {
+      if (!ParseCount(v, 1, 64, n)) return R::Fail("--network-threads wants 1..64, got " + v);
+      o.network_threads = static_cast<int>(n);
+    } else if (a == "--trusted-proxy") {
+      std::size_t start = 0;
+      while (start <= v.size()) {
+        const auto end = std::min(v.find(',', start), v.size());
+        if (end > start) o.trusted_proxies.push_back(v.substr(start, end - start));
+        start = end + 1;
+      }
+    } else if (a == "--header-time") {
+      if (!ParseCount(v, 1, 3600, n)) return R::Fail("--header-time wants 1..3600 seconds, got " + v);
+      o.header_time = std::chrono::seconds(n);
+    } else if (a == "--keep-alive") {
+      if (!ParseCount(v, 1, 3600, n)) return R::Fail("--keep-alive wants 1..3600 seconds, got " + v);
+      o.keep_alive = std::chrono::seconds(n);
+    } else if (a == "--connections-per-address") {
+      if (!ParseCount(v, 0, 1000000, n)) return R::Fail("--connections-per-address wants 0..1000000, got " + v);
+      o.connections_per_address = static_cast<int>(n);
     } else if (a == "--idle-timeout") {
       if (!ParseCount(v, 1, 86400, n)) return R::Fail("--idle-timeout wants 1..86400 seconds, got " + v);
       o.idle_timeout = std::chrono::seconds(n);

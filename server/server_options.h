@@ -12,7 +12,7 @@ namespace quarlo::server {
 struct ServerOptions {
   std::string host = "127.0.0.1";
   int port = 8580;                 // HTTP; 0 picks a free port
-  std::string db_path = "quarlo-server.sqlite";
+  std::string db_path = "quarlo-server.sqlite";  // or a postgresql:// URL
   int tables_base_port = 8580;     // table n listens on base + n
   std::string data_dir = "server-data";
   bool pause_ranking = false;      // directory says "WTGamesPause"
@@ -20,7 +20,13 @@ struct ServerOptions {
   std::string public_url;          // base of the directory's addresses; empty: the Host the client used
   std::string relay_address;       // address in the table list; empty: the address the request came to
   int rate_limit = 100;            // requests per second per address; 0 = no limit
-  int threads = 8;                 // HTTP worker threads
+  int threads = 8;                 // workers for requests that touch the database or the disk
+  int network_threads = 2;         // threads that read and write every HTTP connection
+  std::chrono::seconds keep_alive{60};  // an idle keep-alive connection is closed after this
+  std::chrono::seconds header_time{10}; // a request's header must arrive within this (and its body as well)
+  int connections_per_address = 256;    // open HTTP connections from one address; 0 = no cap
+  std::vector<std::string> trusted_proxies;  // their X-Forwarded-For names the caller
+  bool tables = true;              // this process runs the tournament tables and their relay
   std::chrono::seconds idle_timeout{300};  // relay: silent sockets are cut off
   std::chrono::seconds seat_wait{60};      // a taken seat must connect to the relay within this time
   std::string tournament_info = "Quarlo world online tournament: games to 7 points";

@@ -13,7 +13,7 @@ constexpr long long kMaxCounterStep = 70;
 
 const char* const kCounterFields[] = {"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10", "R11", "R12"};
 
-void EnsureRecord(Db& db, std::int64_t gid) { db.Run("INSERT OR IGNORE INTO statistics (gid) VALUES (?)", {gid}); }
+void EnsureRecord(Db& db, std::int64_t gid) { db.Run("INSERT INTO statistics (gid) VALUES (?) ON CONFLICT DO NOTHING", {gid}); }
 
 std::optional<long long> Flag(const FormFields& f, std::string_view name) {
   const std::string* v = f.Find(name);

@@ -35,7 +35,9 @@ void AddGame(Db& db, const std::string& nick, long long result) {
 
 void RecordTournamentGame(Db& db, const std::string& nick1, long long result1, const std::string& nick2,
                           long long result2) {
-  Transaction t(db);
+  // Each player's record is read and written back: two games ending at once
+  // (in two processes too) must add up, not overwrite each other.
+  Transaction t(db, WriteLock::kTournamentRecords);
   AddGame(db, nick1, result1);
   AddGame(db, nick2, result2);
   t.Commit();

@@ -13,6 +13,8 @@ packages=(
   icoutils binutils-mingw-w64-x86-64 espeak-ng
   libfluidsynth-dev timgm6mb-soundfont pulseaudio pulseaudio-utils
   dpkg-dev lintian appstream desktop-file-utils python3
+  # quarlo-server: the HTTP front, its PostgreSQL store and the PostgreSQL the tests start
+  libboost-dev libpq-dev postgresql
 )
 
 missing=()

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 #include "online/reply_reader.h"
 #include "records/address_cipher.h"
@@ -87,6 +88,98 @@ TEST(HttpTest, OversizedBodiesUnknownRequestsAndTheRateLimit) {
     if (status == 429) ++limited;
   }
   EXPECT_GE(limited, 3) << "at most 5 requests a second from one address";
+}
+
+}  // namespace
+}  // namespace quarlo::server::testing
+
+namespace quarlo::server::testing {
+namespace {
+
+// A raw HTTP request on an open socket.
+std::string RawGet(const std::string& path, const std::string& extra = "") {
+  return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extra + "\r\n";
+}
+
+TEST(HttpFrontTest, KeepAliveHeadRangesAndHealth) {
+  TestServer server;
+  server.Start();
+  auto client = server.Client();
+  client.set_keep_alive(true);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(client.Get("/health")->body, "ok\n") << "one connection, several requests";
+
+  const std::filesystem::path song = std::filesystem::path(server.options.data_dir) / "musik" / "song.mp3";
+  std::ofstream(song, std::ios::binary) << "0123456789";
+  auto part = client.Get("/musik/song.mp3", {{"Range", "bytes=2-5"}});
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part->status, 206);
+  EXPECT_EQ(part->body, "2345");
+  EXPECT_EQ(part->get_header_value("Content-Range"), "bytes 2-5/10");
+  EXPECT_EQ(client.Get("/musik/song.mp3", {{"Range", "bytes=-3"}})->body, "789");
+  EXPECT_EQ(client.Get("/musik/song.mp3", {{"Range", "bytes=20-"}})->body, "0123456789") << "beyond the end: all";
+  auto head = client.Head("/musik/song.mp3");
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->status, 200);
+  EXPECT_EQ(head->get_header_value("Content-Length"), "10");
+  EXPECT_TRUE(head->body.empty());
+  EXPECT_EQ(client.Get("/nothing/here")->status, 404);
+  EXPECT_EQ(client.Get("/get_ip.php", {{"X-Forwarded-For", "192.0.2.7"}})->body, "127.0.0.1")
+      << "only a trusted proxy names the caller";
+}
+
+TEST(HttpFrontTest, ATrustedProxyNamesTheCaller) {
+  TestServer server;
+  server.options.trusted_proxies = {"127.0.0.1"};
+  server.Start();
+  auto client = server.Client();
+  EXPECT_EQ(client.Get("/get_ip.php", {{"X-Forwarded-For", "10.1.2.3, 192.0.2.7"}})->body, "192.0.2.7");
+  EXPECT_EQ(client.Get("/get_ip.php", {{"X-Forwarded-For", "not an address"}})->body, "127.0.0.1");
+  EXPECT_EQ(client.Get("/get_ip.php")->body, "127.0.0.1");
+}
+
+TEST(HttpFrontTest, OversizedHeadersSlowClientsAndTooManyConnectionsAreCutOff) {
+  TestServer server;
+  server.options.header_time = std::chrono::seconds(1);
+  server.options.connections_per_address = 3;
+  server.Start();
+
+  RelayClient huge(server.port());
+  huge.Send(RawGet("/health", "X-Filler: " + std::string(9000, 'x') + "\r\n"));
+  const auto answer = huge.Receive(12);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(*answer, "HTTP/1.1 431");
+  EXPECT_TRUE(huge.ClosedByServer());
+  huge.Close();
+
+  // A client that sends its header a byte at a time is cut off when the
+  // header time is up, however steadily it sends.
+  RelayClient slow(server.port(), std::chrono::milliseconds(3000));
+  const auto started = std::chrono::steady_clock::now();
+  const std::string request = RawGet("/health");
+  for (std::size_t i = 0; i < 15; ++i) {
+    slow.Send(request.substr(i, 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(slow.ClosedByServer());
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+  slow.Close();
+
+  // Three open connections from one address; a fourth is closed at once,
+  // while another address is still served.
+  std::vector<std::unique_ptr<RelayClient>> held;
+  for (int i = 0; i < 3; ++i) {
+    held.push_back(std::make_unique<RelayClient>(server.port()));
+    held.back()->Send(RawGet("/health"));
+    ASSERT_TRUE(held.back()->Receive(12));
+  }
+  RelayClient fourth(server.port());
+  EXPECT_TRUE(fourth.ClosedByServer());
+  EXPECT_EQ(server.PostFrom("127.0.0.2", "/statistics", "gid=80").substr(0, 1), "$");
+  held.pop_back();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  RelayClient again(server.port());
+  again.Send(RawGet("/health"));
+  EXPECT_EQ(again.Receive(12).value_or(""), "HTTP/1.1 200");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "server/event_log.h"
 #include "server/form_fields.h"
 #include "server/jpeg_check.h"
+#include "server/multipart.h"
 #include "server/relay_frames.h"
 #include "server/server_options.h"
 #include "server/tournament_records.h"
@@ -120,6 +121,39 @@ TEST(JpegCheckTest, DecodesOrSaysWhy) {
   std::string broken = jpeg;
   for (std::size_t i = 200; i < broken.size() - 2; i += 7) broken[i] = '\xFF';
   EXPECT_NE(CheckJpeg(broken), "");
+}
+
+}  // namespace
+}  // namespace quarlo::server
+
+namespace quarlo::server {
+namespace {
+
+TEST(MultipartTest, PartsByNameOrNothingForBrokenBodies) {
+  EXPECT_EQ(MultipartBoundary("multipart/form-data; boundary=----q1").value_or("?"), "----q1");
+  EXPECT_EQ(MultipartBoundary("Multipart/Form-Data; charset=x; boundary=\"a b\"").value_or("?"), "a b");
+  EXPECT_FALSE(MultipartBoundary("application/x-www-form-urlencoded"));
+  EXPECT_FALSE(MultipartBoundary("multipart/form-data; boundary="));
+
+  const std::string body =
+      "--B\r\nContent-Disposition: form-data; name=\"nick\"\r\n\r\nBob\r\n"
+      "--B\r\ncontent-disposition: form-data; name=\"photo\"; filename=\"a.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n"
+      "\xff\xd8\r\n--Bnot-a-delimiter\xff\xd9\r\n--B--\r\n";
+  const auto parts = ParseMultipart(body, "B");
+  ASSERT_TRUE(parts);
+  ASSERT_EQ(parts->size(), 2u);
+  EXPECT_EQ(*FindPart(*parts, "nick"), "Bob");
+  EXPECT_EQ(*FindPart(*parts, "photo"), "\xff\xd8\r\n--Bnot-a-delimiter\xff\xd9");
+  EXPECT_EQ(FindPart(*parts, "pw"), nullptr);
+
+  for (const std::string broken : {
+           std::string("--B\r\nContent-Disposition: form-data; name=\"nick\"\r\n\r\nBob"),  // never closed
+           std::string("--B\r\nContent-Type: text/plain\r\n\r\nBob\r\n--B--"),           // no name
+           std::string("--B\r\nContent-Disposition: form-data; name=\"nick\"\r\nBob\r\n--B--"),  // no blank line
+           std::string("no delimiter at all"),
+       }) {
+    EXPECT_FALSE(ParseMultipart(broken, "B")) << broken;
+  }
 }
 
 }  // namespace

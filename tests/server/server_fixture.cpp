@@ -13,6 +13,10 @@
 #include <stdexcept>
 
 #include <jpeglib.h>
+#include <libpq-fe.h>
+
+#include <cstdlib>
+#include <fstream>
 
 #include "server/relay_frames.h"
 
@@ -35,7 +39,47 @@ std::string Encode(const std::string& text) {
   return out;
 }
 
+void AdminCommand(const std::string& url, const std::string& sql) {
+  PGconn* conn = PQconnectdb(url.c_str());
+  if (PQstatus(conn) != CONNECTION_OK) {
+    const std::string error = PQerrorMessage(conn);
+    PQfinish(conn);
+    throw std::runtime_error("cannot reach the test PostgreSQL: " + error);
+  }
+  PGresult* res = PQexec(conn, sql.c_str());
+  const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK;
+  const std::string error = PQerrorMessage(conn);
+  PQclear(res);
+  PQfinish(conn);
+  if (!ok) throw std::runtime_error(sql + ": " + error);
+}
+
 }  // namespace
+
+bool ScratchPostgres::Configured() {
+  const char* file = std::getenv("QUARLO_TEST_POSTGRES");
+  return file && *file;
+}
+
+ScratchPostgres::ScratchPostgres() {
+  const char* file = std::getenv("QUARLO_TEST_POSTGRES");
+  std::ifstream in(file ? file : "");
+  std::getline(in, admin_url_);
+  if (admin_url_.empty()) throw std::runtime_error("no PostgreSQL URL in QUARLO_TEST_POSTGRES's file");
+  std::random_device device;
+  name_ = "quarlo_test_" + std::to_string(device()) + "_" + std::to_string(device());
+  AdminCommand(admin_url_, "CREATE DATABASE " + name_);
+  // The admin URL ends in its database name: the same server, another database.
+  url_ = admin_url_.substr(0, admin_url_.rfind('/') + 1) + name_;
+}
+
+ScratchPostgres::~ScratchPostgres() {
+  try {
+    AdminCommand(admin_url_, "DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+  } catch (const std::exception&) {
+    // The cluster goes away after the tests anyway.
+  }
+}
 
 TestServer::TestServer() {
   std::random_device device;
@@ -44,6 +88,10 @@ TestServer::TestServer() {
   options.host = "127.0.0.1";
   options.port = 0;
   options.db_path = (dir_ / "test.sqlite").string();
+  if (ScratchPostgres::Configured()) {
+    postgres_ = std::make_unique<ScratchPostgres>();
+    options.db_path = postgres_->url();
+  }
   options.data_dir = (dir_ / "data").string();
   options.rate_limit = 0;
   options.threads = 4;

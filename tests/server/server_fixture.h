@@ -19,9 +19,28 @@ namespace quarlo::server::testing {
 
 using FieldList = std::vector<std::pair<std::string, std::string>>;
 
+// The PostgreSQL server of the tests, when they run against PostgreSQL: the
+// environment variable QUARLO_TEST_POSTGRES names a file holding its URL
+// (tools/test-postgres.sh writes it). Each scratch database is dropped again
+// when the object goes.
+class ScratchPostgres {
+ public:
+  static bool Configured();
+  ScratchPostgres();  // creates a fresh database
+  ~ScratchPostgres();
+  ScratchPostgres(const ScratchPostgres&) = delete;
+  ScratchPostgres& operator=(const ScratchPostgres&) = delete;
+  const std::string& url() const { return url_; }
+
+ private:
+  std::string admin_url_, name_, url_;
+};
+
 class TestServer {
  public:
-  // A fresh scratch folder; options may be adjusted before Start().
+  // A fresh scratch folder and database (a SQLite file, or a PostgreSQL
+  // database when the tests run against PostgreSQL); options may be adjusted
+  // before Start().
   TestServer();
   ~TestServer();
 
@@ -53,6 +72,7 @@ class TestServer {
 
  private:
   std::filesystem::path dir_;
+  std::unique_ptr<ScratchPostgres> postgres_;
   std::unique_ptr<QuarloServer> server_;
 };
 
