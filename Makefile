@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= 2
 MODULES ?= engine;records;resources;audio;net;online;extras;table;app;server;tools;bench
 
-.PHONY: all deps configure build test run layout server bench clean test-asan test-tsan fuzz
+.PHONY: all deps configure build test run layout server bench clean test-asan test-tsan fuzz radio-music
 
 all: build
 
@@ -24,7 +24,7 @@ test: build
 # The program directory: the game, its club files, help and our packs.
 # Shared state files go one level up, in $(BUILD)/run.
 RUNDIR = $(BUILD)/run/Quarlo
-PACKS = QovCards06A.dll QovCards06B.dll QovBackG03.dll QovCGraph1.dll QovCVoice3.dll
+PACKS = QovCards06A.dll QovCards06B.dll QovBackG03.dll QovCGraph1.dll QovCVoice3.dll QovRadio02.dll
 
 layout: build
 	@mkdir -p $(RUNDIR)
@@ -39,12 +39,26 @@ layout: build
 	@[ -e $(RUNDIR)/QuarloOnline.ini ] || \
 	  $(BUILD)/bin/quarlo-online deployment http://127.0.0.1:8580 > $(RUNDIR)/QuarloOnline.ini
 
+# The radio's station list and the music player's tracks (cut from our song
+# at build time). The list goes beside the program's folder and into the
+# server's download folder; the tracks go into the server's music folder
+# unless it already has a playlist of its own.
+RADIO_LIST = extras/radio/QovRadio.rad
+radio-music: build
+	@mkdir -p $(BUILD)/run server-data/downloads server-data/musik
+	@[ -e $(BUILD)/run/QovRadio.rad ] || cp $(RADIO_LIST) $(BUILD)/run/QovRadio.rad
+	@cp -u $(RADIO_LIST) server-data/downloads/QovRadio.rad
+	@if [ -s $(BUILD)/musik/_playlist.html ] && [ ! -s server-data/musik/_playlist.html ]; then \
+	  cp -f $(BUILD)/musik/*.wav $(BUILD)/musik/_playlist.html server-data/musik/; \
+	fi
+layout: radio-music
+
 run: layout
 	@$(RUNDIR)/quarlo
 
 # The online services on this machine (see server/README.md); our packs are
 # in its download folder, so the options' download buttons work locally.
-server: build
+server: build radio-music
 	@mkdir -p server-data/downloads
 	@for f in $(PACKS); do \
 	  if [ -e $(BUILD)/packs/$$f ]; then cp -u $(BUILD)/packs/$$f server-data/downloads/$$f; fi; \
@@ -68,7 +82,7 @@ TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # The fuzz build also needs the modules whose readers it feeds.
-FUZZ_MODULES = engine;records;resources;net;online;server
+FUZZ_MODULES = engine;records;resources;net;online;server;extras
 # Sanitizer builds optimise less and keep only line tables: they build
 # faster and still report file and line.
 SANITIZER_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"

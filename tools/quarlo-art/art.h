@@ -46,6 +46,11 @@ struct PackCatalog {
 };
 std::vector<PackCatalog> DrawPacks();
 
+// The radio and chat pictures (radio_chat.cpp): built-in ones, and the
+// radio's own pack.
+void DrawRadioChat(Catalog& catalog);
+PackCatalog DrawRadioPack();
+
 // The palette.
 namespace colour {
 inline const QColor kSuitRed{0xC6, 0x1C, 0x24};
