@@ -142,6 +142,15 @@ class QtAudio final : public Audio {
 
 }  // namespace
 
-std::unique_ptr<Audio> CreateSystemAudio() { return std::make_unique<QtAudio>(); }
+std::unique_ptr<Audio> CreateSystemAudio() {
+  // Streams play through Qt's FFmpeg backend: Debian installs it with Qt
+  // Multimedia, and it decodes the radio's MP3 and AAC and our WAV tracks by
+  // itself, where the GStreamer backend needs plugin packages that a plain
+  // installation lacks (and then stalls instead of failing). The choice
+  // must be made before Qt Multimedia is first used; a user's own setting
+  // wins.
+  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+  return std::make_unique<QtAudio>();
+}
 
 }  // namespace quarlo::audio
