@@ -27,6 +27,7 @@
 namespace quarlo {
 
 class OnlineSession;
+class RadioChat;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -44,6 +45,8 @@ class MainWindow : public QWidget {
   GifRecorder* Recorder() { return gif_; }
   // The web services and the signed-in account; made by StartUp.
   OnlineSession* Online() { return online_; }
+  // Chat and news, the radio and the music player.
+  RadioChat* Extras() { return radioChat_; }
   // Start-up: settings, club checks, intro. False when the program must end.
   bool StartUp();
   void LeaveIntro();
@@ -134,6 +137,13 @@ class MainWindow : public QWidget {
   bool closing_ = false;
   bool startedUp_ = false;
   OnlineSession* online_ = nullptr;
+
+  // Chat and news, radio and music player (app/radio_chat.h): the popup's
+  // "Radio" and "Chat" items and the pictures on the menu.
+  RadioChat* radioChat_ = nullptr;
+  QAction* mRadio_ = nullptr;
+  QAction* mChat_ = nullptr;
+  void LayoutExtras();
 
   // Deck, backs and backgrounds out of the packs (table/pack_pictures.h).
   void ApplyPacks();
