@@ -165,6 +165,12 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(&songTimer_, &QTimer::timeout, this, &MainWindow::SongTick);
 }
 
+MainWindow::~MainWindow() {
+  // The radio and the music player free their streams while the audio
+  // output they play on still exists.
+  delete radioChat_;
+}
+
 std::filesystem::path MainWindow::ClubFile() const { return ClubFilePath(programDir_, settings_.multiplayerMode); }
 
 QString MainWindow::W(WordId id) const { return Utf8(Word(id, ValidLanguage(settings_.languageIndex))); }

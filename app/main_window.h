@@ -33,6 +33,7 @@ class MainWindow : public QWidget {
   Q_OBJECT
  public:
   explicit MainWindow(const std::filesystem::path& programDir, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   enum class Screen { Intro, Menu, Table };
   Screen CurrentScreen() const { return screen_; }

@@ -134,9 +134,11 @@ void RadioChat::ShowNewsChatIndicators(bool news, bool chat) {
   chatSiren_->setToolTip(WordText(WordId::QovChat, lang));
   const bool large = scale_.card >= 1.6;
   QWidget* menu = host_.menu;
-  const QRect column = host_.menu->MemberButton(1)->geometry().united(host_.menu->MemberButton(5)->geometry());
-  // Right of the club list, level with its middle button.
-  const QPoint point(column.right() + 20 + RoundEven(60 * scale_.x), column.center().y());
+  // Right of "New Player", below the club list: the one corner of the
+  // menu that no button or animation takes at any size.
+  const QRect newPlayer = host_.menu->NewPlayerButton()->geometry();
+  const QPoint point = large ? QPoint(newPlayer.right() + 8 + kPanel.width() / 2, newPlayer.top() + kPanel.height() / 2)
+                             : QPoint(newPlayer.right() + 50, newPlayer.center().y());
   auto animate = [](QLabel* siren, QMovie* movie, bool on) {
     if (on) {
       movie->start();
@@ -178,13 +180,12 @@ void RadioChat::Layout(const Scale& scale, bool intro, bool menu) {
   scale_ = scale;
   introUp_ = intro;
   menuUp_ = menu;
-  // The radio set stands left of the club list, above the left animation.
+  // The radio set stands left of "New Player", below the club list,
+  // mirroring the sirens' shelf.
   const bool radioShown = menu && scale.card >= 1.6;
   if (radioShown) {
-    const QRect first = host_.menu->MemberButton(1)->geometry();
-    const QRect fifth = host_.menu->MemberButton(5)->geometry();
-    const int cx = first.left() / 2;
-    radioPicture_->setGeometry(cx - kPanel.width() / 2, fifth.center().y() - kPanel.height() / 2, kPanel.width(),
+    const QRect newPlayer = host_.menu->NewPlayerButton()->geometry();
+    radioPicture_->setGeometry(newPlayer.left() - 8 - kPanel.width(), newPlayer.top(), kPanel.width(),
                                kPanel.height());
     DrawRadioPicture();
   }

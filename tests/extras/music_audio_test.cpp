@@ -36,6 +36,7 @@ TEST(MusicPlayerSound, ThePlaylistOfTheLocalServerComesOutOfTheSink) {
   ASSERT_TRUE(out->HasDevice()) << "Qt sees no output on the test's PulseAudio";
   QtWebTransport transport;
   MusicPlayer player(out.get());
+  player.Seed(7);
   player.Build(transport, "http://127.0.0.1:" + std::to_string(server.port()) + "/musik/");
   QElapsedTimer clock;
   clock.start();

@@ -70,7 +70,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quarlo-tracks: the song could not be rendered; the music player gets no tracks\n");
     return 0;
   }
-  const std::vector<qint16> mono = Downmix(*song);
+  std::vector<qint16> mono = Downmix(*song);
+  // The rendering ends in the silence of the last notes fading out; no
+  // piece should be cut from that.
+  const auto loud = [](qint16 v) { return std::abs(static_cast<int>(v)) > 328; };
+  const auto lastLoud = std::find_if(mono.rbegin(), mono.rend(), loud);
+  mono.erase(lastLoud.base(), mono.end());
+  mono.erase(mono.begin(), std::find_if(mono.begin(), mono.end(), loud));
   const qint64 piece = qint64(kRate) * kPieceMs / 1000;
   const qint64 fade = qint64(kRate) * kFadeMs / 1000;
   const qint64 room = std::max<qint64>(0, static_cast<qint64>(mono.size()) - piece);
