@@ -50,10 +50,15 @@ std::string WriteRadioState(const TRadio& r) {
 std::optional<Station> ParseStationLine(std::string_view line) {
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
   if (line.size() < 12 || line[0] == '#' || line[3] != '#' || line[11] != '#') return std::nullopt;
+  // The code and the identifier have fixed places (the identifier is
+  // characters 5..11 whatever it holds); the rest is split at each "#".
   Station s;
-  std::string* fields[] = {&s.code, &s.id, &s.name, &s.country, &s.url, &s.logo};
-  std::size_t from = 0;
+  s.code = std::string(line.substr(0, 3));
+  s.id = std::string(line.substr(4, 7));
+  std::string* fields[] = {&s.name, &s.country, &s.url, &s.logo};
+  std::size_t from = 12;
   for (std::string* field : fields) {
+    if (from > line.size()) break;
     const std::size_t hash = line.find('#', from);
     if (hash == std::string_view::npos) {
       // A line may end without its last "#".
