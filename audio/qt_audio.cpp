@@ -11,6 +11,15 @@
 #include <algorithm>
 #include <map>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define QUARLO_LSAN_IGNORE_BEGIN() __lsan_disable()
+#define QUARLO_LSAN_IGNORE_END() __lsan_enable()
+#else
+#define QUARLO_LSAN_IGNORE_BEGIN()
+#define QUARLO_LSAN_IGNORE_END()
+#endif
+
 #include "audio/audio.h"
 
 namespace quarlo::audio {
@@ -97,7 +106,12 @@ class QtAudio final : public Audio {
     s.output = std::make_unique<QAudioOutput>(device_);
     s.player = std::make_unique<QMediaPlayer>();
     s.player->setAudioOutput(s.output.get());
+    // Qt 6.4's FFmpeg backend keeps a few bytes of its option dictionary for
+    // every source it opens and never frees them; leak checks of our own
+    // builds look past that one call.
+    QUARLO_LSAN_IGNORE_BEGIN();
     s.player->setSource(url);
+    QUARLO_LSAN_IGNORE_END();
     return id;
   }
   void PlayStream(StreamId id) override {

@@ -30,12 +30,6 @@ bool WaitFor(const std::function<bool()>& done) {
 
 class OnlineExtras : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "online_extras_test";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-  }
   void SetUp() override {
     server.Start();
     base = "http://127.0.0.1:" + std::to_string(server.port());

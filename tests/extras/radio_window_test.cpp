@@ -52,12 +52,6 @@ class NoTransport final : public WebTransport {
 
 class RadioWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "radio_window_test";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-  }
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     shared = fs::path(dir.path().toStdString());
