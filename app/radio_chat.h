@@ -78,8 +78,8 @@ class RadioChat : public QObject {
   QLabel* ChatSiren() { return chatSiren_; }
   ChatWindow* OpenChatWindow() { return chatWindow_; }
   RadioWindow* OpenRadioWindow() { return radioWindow_; }
-  QTimer* CalendarTick() { return &tick_; }
-  // One tick of the ten-second schedule.
+  // One tick of the ten-second schedule: it runs with the calendar, every
+  // ten seconds for the whole run.
   void Tick();
 
  protected:
