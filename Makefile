@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= 2
 MODULES ?= engine;records;resources;audio;net;online;extras;table;app;server;tools;bench
 
-.PHONY: all deps configure build test run layout server bench clean test-asan test-tsan fuzz package
+.PHONY: all deps configure build test run layout server bench clean test-asan test-tsan fuzz package radio-music
 
 all: build
 
@@ -27,6 +27,8 @@ RUNDIR = $(BUILD)/run/Quarlo
 PACKS = QovCards06A.dll QovCards06B.dll QovBackG03.dll QovCGraph1.dll QovCVoice3.dll
 # The holiday calendar on the menu.
 PACKS += QovCalendar01.dll
+# The radio's pictures.
+PACKS += QovRadio02.dll
 
 layout: build
 	@mkdir -p $(RUNDIR)
@@ -41,6 +43,23 @@ layout: build
 	@[ -e $(RUNDIR)/QuarloOnline.ini ] || \
 	  $(BUILD)/bin/quarlo-online deployment http://127.0.0.1:8580 > $(RUNDIR)/QuarloOnline.ini
 
+# The radio's station list and the music player's tracks (cut from our song
+# at build time). The list goes beside the program's folder and into the
+# download folders of both local servers (make server's and make run's);
+# the tracks go into their music folders unless one has a playlist of its own.
+RADIO_LIST = extras/radio/QovRadio.rad
+radio-music: build
+	@mkdir -p $(BUILD)/run
+	@[ -e $(BUILD)/run/QovRadio.rad ] || cp $(RADIO_LIST) $(BUILD)/run/QovRadio.rad
+	@for d in server-data $(BUILD)/run/server/data; do \
+	  mkdir -p $$d/downloads $$d/musik; \
+	  cp -u $(RADIO_LIST) $$d/downloads/QovRadio.rad; \
+	  if [ -s $(BUILD)/musik/_playlist.html ] && [ ! -s $$d/musik/_playlist.html ]; then \
+	    cp -f $(BUILD)/musik/*.wav $(BUILD)/musik/_playlist.html $$d/musik/; \
+	  fi; \
+	done
+layout: radio-music
+
 # The game with a quarlo-server of its own on free loopback ports, stopped
 # when the game closes; SERVER=http://host:port uses that server instead.
 SERVER ?=
@@ -49,7 +68,7 @@ run: layout
 
 # The online services on this machine (see server/README.md); our packs are
 # in its download folder, so the options' download buttons work locally.
-server: build
+server: build radio-music
 	@mkdir -p server-data/downloads
 	@for f in $(PACKS); do \
 	  if [ -e $(BUILD)/packs/$$f ]; then cp -u $(BUILD)/packs/$$f server-data/downloads/$$f; fi; \
@@ -82,7 +101,7 @@ TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # The fuzz build also needs the modules whose readers it feeds.
-FUZZ_MODULES = engine;records;resources;net;online;server
+FUZZ_MODULES = engine;records;resources;net;online;server;extras
 # Sanitizer builds optimise less and keep only line tables: they build
 # faster and still report file and line.
 SANITIZER_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"

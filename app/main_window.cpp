@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "records/handbook.h"
+#include "app/radio_chat.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -73,6 +74,33 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   popup_->addAction(QString(), this, &MainWindow::ShowHelp)->setObjectName("Help");
   popup_->addAction(QString(), this, &MainWindow::ShowAbout)->setObjectName("About");
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
+
+  // Chat and news, the radio and the music player.
+  {
+    RadioChat::Host host;
+    host.window = this;
+    host.menu = menu_;
+    host.settings = &settings_;
+    host.programDir = programDir_;
+    host.audio = audio_.get();
+    host.playCue = [this](const QString& cue) { PlayCue(cue); };
+    host.notice = [this](const QString& text) { Notice(text); };
+    host.editPassport = [this](std::function<void()> done) {
+      ShowPassport();
+      done();
+    };
+    host.stopSong = [this] { sounds_->PlaySong(false); };
+    host.menuShown = [this] { return screen_ == Screen::Menu; };
+    host.gameRunning = [this] { return screen_ == Screen::Table && table_->GameRunning(); };
+    radioChat_ = new RadioChat(std::move(host), this);
+    popup_->addSeparator();
+    mRadio_ = popup_->addAction(QString(), radioChat_, &RadioChat::OpenRadio);
+    mChat_ = popup_->addAction(QString(), radioChat_, &RadioChat::OpenChat);
+    mRadio_->setObjectName("MRadio");
+    mChat_->setObjectName("MChat");
+    mRadio_->setEnabled(false);
+    mChat_->setEnabled(false);
+  }
 
   connect(intro_, &IntroScreen::Left, this, &MainWindow::LeaveIntro);
   connect(menu_, &MenuScreen::MemberChosen, this, &MainWindow::ChoosePlayer);
@@ -179,6 +207,12 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(&songTimer_, &QTimer::timeout, this, &MainWindow::SongTick);
 }
 
+MainWindow::~MainWindow() {
+  // The radio and the music player free their streams while the audio
+  // output they play on still exists.
+  delete radioChat_;
+}
+
 std::filesystem::path MainWindow::ClubFile() const { return ClubFilePath(programDir_, settings_.multiplayerMode); }
 
 QString MainWindow::W(WordId id) const { return Utf8(Word(id, ValidLanguage(settings_.languageIndex))); }
@@ -216,6 +250,7 @@ bool MainWindow::StartUp() {
     const bool reportOff = CheckClubFile(ClubFilePath(programDir_, false)).startReportOff;
     connect(online_, &OnlineSession::servicesResolved, this, [this, reportOff] { ReportStart(reportOff); });
     online_->Start();
+    radioChat_->Start(*online_);
   }
 
   LabelWindow();
@@ -236,6 +271,8 @@ void MainWindow::LabelWindow() {
   quit_->setText(W(WordId::ExitToMenu));
   genCount_->setText(W(WordId::GeneralScore));
   changeName_->setText(W(WordId::ChangeName));
+  mRadio_->setText(W(WordId::Radio));
+  mChat_->setText(W(WordId::Chat));
   for (QAction* a : popup_->actions()) {
     if (a->objectName() == "Help") a->setText(W(WordId::Help));
     if (a->objectName() == "Speed") a->setText(W(WordId::Speed));
@@ -260,6 +297,7 @@ void MainWindow::resizeEvent(QResizeEvent*) {
   for (QWidget* w : {static_cast<QWidget*>(intro_), static_cast<QWidget*>(menu_), static_cast<QWidget*>(table_)})
     w->setGeometry(rect());
   // In full screen the layout follows the client area the window got.
+  if (startedUp_) LayoutExtras();
   if (settings_.windowSizeMode == 2) {
     const TableLook look = Look();
     if (screen_ == Screen::Menu)
@@ -338,8 +376,17 @@ void MainWindow::LeaveIntro() {
   timer1_.stop();
   intro_->hide();
   ApplyWindowSize();
+  mRadio_->setEnabled(true);
+  radioChat_->LeaveIntro();
+  mChat_->setEnabled(true);
   ShowMainMenu();
   timer1_.start();
+}
+
+void MainWindow::LayoutExtras() {
+  const TableLook look = Look();
+  radioChat_->Layout(ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight), screen_ == Screen::Intro,
+                     screen_ == Screen::Menu);
 }
 
 QImage MainWindow::CaptureForGif() {
@@ -395,6 +442,7 @@ void MainWindow::SetWindowColour() {
 }
 
 void MainWindow::ShowMainMenu() {
+  const bool freshMenu = screen_ != Screen::Menu;
   FinishGifRecording();
   table_->hide();
   table_->AbandonGame();
@@ -412,6 +460,8 @@ void MainWindow::ShowMainMenu() {
   SetWindowColour();
   if (!timer1_.isActive()) timer1_.start();
   if (settings_.musicOn) sounds_->PlaySong(true);
+  LayoutExtras();
+  radioChat_->MenuShown(freshMenu);
   ShowAccountOnMenu();
 }
 
@@ -482,6 +532,7 @@ void MainWindow::RedrawScreen() {
   } else if (screen_ == Screen::Table) {
     table_->SetLook(look);
   }
+  LayoutExtras();
 }
 
 void MainWindow::ShowOptions() {
@@ -509,6 +560,7 @@ void MainWindow::ShowOptions() {
   connect(&dialog, &OptionsDialog::MusicChanged, this, &MainWindow::MusicSwitched);
   connect(&dialog, &OptionsDialog::SpeedChanged, this, [this] { table_->GamePacing().cardSpeed = settings_.cardSpeed; });
   connect(&dialog, &OptionsDialog::CueRequested, this, &MainWindow::PlayCue);
+  connect(&dialog, &OptionsDialog::RadioSourceChanged, radioChat_, &RadioChat::ReloadRadio);
   connect(&dialog, &OptionsDialog::PassportRequested, this,
           [this] { ShowPassport(); });
   dialog.exec();
@@ -567,6 +619,7 @@ void MainWindow::OpenTable() {
   table_->show();
   screen_ = Screen::Table;
   SetWindowColour();
+  LayoutExtras();
   table_->GamePacing().cardSpeed = settings_.cardSpeed;
   table_->GamePacing().flyCards = settings_.flyCardsOn;
   table_->GamePacing().soundOn = settings_.soundOn;
@@ -690,6 +743,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   songTimer_.stop();
   FinishGifRecording();
   sounds_->PlaySong(false);
+  if (startedUp_) radioChat_->Save();
   e->accept();
 }
 

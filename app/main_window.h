@@ -34,11 +34,13 @@ class OnlineSession;
 class RatedGameService;
 class StatisticsClockReader;
 struct RankingAccess;
+class RadioChat;
 
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
   explicit MainWindow(const std::filesystem::path& programDir, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   enum class Screen { Intro, Menu, Table };
   Screen CurrentScreen() const { return screen_; }
@@ -59,6 +61,8 @@ class MainWindow : public QWidget {
   // rating chosen; while nothing is set, the window does not offer it.
   std::function<void()> startRatedGame;
   void ShowPassport();
+  // Chat and news, the radio and the music player.
+  RadioChat* Extras() { return radioChat_; }
   // Start-up: settings, club checks, intro. False when the program must end.
   bool StartUp();
   void LeaveIntro();
@@ -198,6 +202,13 @@ class MainWindow : public QWidget {
   QPointer<TourWindow> tourWindow_;
   bool tourGame_ = false;      // the game on the table is a tournament game
   bool reopenTour_ = false;    // the tournament window follows the menu
+
+  // Chat and news, radio and music player (app/radio_chat.h): the popup's
+  // "Radio" and "Chat" items and the pictures on the menu.
+  RadioChat* radioChat_ = nullptr;
+  QAction* mRadio_ = nullptr;
+  QAction* mChat_ = nullptr;
+  void LayoutExtras();
 
   // Deck, backs and backgrounds out of the packs (table/pack_pictures.h).
   void ApplyPacks();

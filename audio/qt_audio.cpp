@@ -11,6 +11,15 @@
 #include <algorithm>
 #include <map>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define QUARLO_LSAN_IGNORE_BEGIN() __lsan_disable()
+#define QUARLO_LSAN_IGNORE_END() __lsan_enable()
+#else
+#define QUARLO_LSAN_IGNORE_BEGIN()
+#define QUARLO_LSAN_IGNORE_END()
+#endif
+
 #include "audio/audio.h"
 
 namespace quarlo::audio {
@@ -97,7 +106,12 @@ class QtAudio final : public Audio {
     s.output = std::make_unique<QAudioOutput>(device_);
     s.player = std::make_unique<QMediaPlayer>();
     s.player->setAudioOutput(s.output.get());
+    // Qt 6.4's FFmpeg backend keeps a few bytes of its option dictionary for
+    // every source it opens and never frees them; leak checks of our own
+    // builds look past that one call.
+    QUARLO_LSAN_IGNORE_BEGIN();
     s.player->setSource(url);
+    QUARLO_LSAN_IGNORE_END();
     return id;
   }
   void PlayStream(StreamId id) override {
@@ -142,6 +156,15 @@ class QtAudio final : public Audio {
 
 }  // namespace
 
-std::unique_ptr<Audio> CreateSystemAudio() { return std::make_unique<QtAudio>(); }
+std::unique_ptr<Audio> CreateSystemAudio() {
+  // Streams play through Qt's FFmpeg backend: Debian installs it with Qt
+  // Multimedia, and it decodes the radio's MP3 and AAC and our WAV tracks by
+  // itself, where the GStreamer backend needs plugin packages that a plain
+  // installation lacks (and then stalls instead of failing). The choice
+  // must be made before Qt Multimedia is first used; a user's own setting
+  // wins.
+  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+  return std::make_unique<QtAudio>();
+}
 
 }  // namespace quarlo::audio

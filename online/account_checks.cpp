@@ -25,6 +25,8 @@ std::size_t MaxLength(AccountField field) {
 
 }  // namespace
 
+bool IsAccountCharacter(unsigned char c) { return IsAllowed(c); }
+
 FieldCheck CheckAccountField(AccountField field, std::string_view text) {
   if (text.size() > MaxLength(field) || text.size() <= 1) return FieldCheck::Invalid;
   if (field == AccountField::Password && text.size() < 4) return FieldCheck::Invalid;

@@ -13,6 +13,9 @@ namespace quarlo {
 enum class FieldCheck { Invalid, ValidCyrillic, Valid };
 enum class AccountField { Nick, City, Password, EMail };
 
+// One byte of the allowed set (Windows-1251).
+bool IsAccountCharacter(unsigned char c);
+
 // Texts are Windows-1251 bytes.
 FieldCheck CheckAccountField(AccountField field, std::string_view text);
 // Valid for sending: Valid, or ValidCyrillic for a city.

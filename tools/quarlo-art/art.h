@@ -51,6 +51,11 @@ PackCatalog DrawCalendarPack();
 // The application icon of the desktop menus, size x size pixels (app_icon.cpp).
 QImage DrawAppIcon(int size);
 
+// The radio and chat pictures (radio_chat.cpp): built-in ones, and the
+// radio's own pack.
+void DrawRadioChat(Catalog& catalog);
+PackCatalog DrawRadioPack();
+
 // The palette.
 namespace colour {
 inline const QColor kSuitRed{0xC6, 0x1C, 0x24};

@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() >= 3 && args[1] == "--packs") {
-    const std::vector<PackCatalog> packs = DrawPacks();
+    std::vector<PackCatalog> packs = DrawPacks();
+    packs.push_back(DrawRadioPack());
     if (const int status = WritePacks(args[2], packs); status != 0) return status;
     Catalog all;
     for (const PackCatalog& pack : packs) all.insert(all.end(), pack.pictures.begin(), pack.pictures.end());
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
   DrawIntro(catalog);
   DrawIcons(catalog);
   DrawDialogs(catalog);
+  DrawRadioChat(catalog);
 
   std::set<QString> seen;
   QString index;
