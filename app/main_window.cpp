@@ -143,7 +143,7 @@ QString MainWindow::W(WordId id) const { return Utf8(Word(id, ValidLanguage(sett
 
 bool MainWindow::StartUp() {
   settings_ = LoadSettings(programDir_).settings;
-  setCursor(DesignCursor(CursorKind::Arrow, settings_.ownCursorOn));
+  ApplyDesignCursor(this, CursorKind::Arrow, settings_.ownCursorOn);
 
   // Both club files must be in order, or the program ends here. A file
   // whose start-language flag is set starts the run in Russian.
@@ -398,7 +398,7 @@ void MainWindow::ShowOptions() {
     connect(&dialog, redraw, this, &MainWindow::RedrawScreen);
   connect(&dialog, &OptionsDialog::GifAnimationChanged, this, &MainWindow::RedrawScreen);
   connect(&dialog, &OptionsDialog::CursorsChanged, this,
-          [this] { setCursor(DesignCursor(CursorKind::Arrow, settings_.ownCursorOn)); });
+          [this] { ApplyDesignCursor(this, CursorKind::Arrow, settings_.ownCursorOn); });
   connect(&dialog, &OptionsDialog::SoundChanged, this, &MainWindow::SoundSwitched);
   connect(&dialog, &OptionsDialog::MusicChanged, this, &MainWindow::MusicSwitched);
   connect(&dialog, &OptionsDialog::SpeedChanged, this, [this] { table_->GamePacing().cardSpeed = settings_.cardSpeed; });

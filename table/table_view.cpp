@@ -423,7 +423,7 @@ void TableView::mouseReleaseEvent(QMouseEvent* e) {
 void TableView::mouseMoveEvent(QMouseEvent* e) {
   const int place = PlaceAt(2, e->position().toPoint());
   const bool pointer = place && turn_.choice != HandChoice::None && turn_.allowed[static_cast<std::size_t>(place)];
-  setCursor(DesignCursor(pointer ? CursorKind::Hand : CursorKind::Arrow, look_.ownCursor));
+  ApplyDesignCursor(this, pointer ? CursorKind::Hand : CursorKind::Arrow, look_.ownCursor);
 }
 
 }  // namespace quarlo

@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
   DrawIntro(catalog);
   DrawIcons(catalog);
   DrawDialogs(catalog);
+  DrawButtons(catalog);
 
   std::set<QString> seen;
   QString index;
