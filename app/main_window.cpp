@@ -5,6 +5,9 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QDesktopServices>
+#include <QRandomGenerator>
+#include <QFileInfo>
+#include <QFileDialog>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -82,7 +85,21 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     if (const QScreen* s = screen()) env.screen = s->availableGeometry().size();
     return env;
   };
-  connect(menu_, &MenuScreen::IconClicked, this, [unavailable](const QString&, const QString& title) { unavailable(title); });
+  connect(menu_, &MenuScreen::IconClicked, this, [this, unavailable](const QString& name, const QString& title) {
+    if (!OpenMenuLink(name, title)) unavailable(title);
+  });
+
+  // The menu's caption picture and link icons.
+  links_ = new MenuLinks(this);
+  openPage = [](const QUrl& page) { return QDesktopServices::openUrl(page); };
+  saveFileName = [this](const QString& proposed, const QString& filter) {
+    return QFileDialog::getSaveFileName(this, QString(), proposed, filter);
+  };
+  connect(menu_, &MenuScreen::CaptionClicked, this, [this] {
+    settings_.captionStyle = static_cast<std::uint8_t>(settings_.captionStyle % 7 + 1);
+    ShowMainMenu();
+  });
+  connect(links_, &MenuLinks::Finished, this, [this](bool ok) { PlayCue(ok ? "WToMenK" : "WWrongs"); });
 
   connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
   table_->View()->SetBackChooser([this] { return currentBack_ = NewCurrentBack(settings_); });
@@ -609,6 +626,32 @@ void MainWindow::RenamePlayer() {
   player_.password = answer->password;
   table_->Rename(Cp1251Text(player_.name).toStdString());
   Inform(W(WordId::NameChanged) + Cp1251Text(answer->nick));
+}
+
+// The link icons of the menu: a page opens in the desktop's browser, the
+// mobile package is saved where the player says.
+bool MainWindow::OpenMenuLink(const QString& icon, const QString& title) {
+  if (!online_) return false;
+  const Deployment& addresses = online_->Addresses();
+  if (icon == "Android") {
+    const QString game = QStringLiteral("\"%1\"").arg(Utf8(TitleTable(0, kEnglish)));
+    const QUrl package = MenuLinks::PackageFor(addresses);
+    if (package.isEmpty()) {
+      Notice(game + QStringLiteral(" in Apk is temporarily unavailable!"));
+      return true;
+    }
+    const QString file = package.fileName().isEmpty() ? QStringLiteral("Quarlo.apk") : package.fileName();
+    const QString suffix = QFileInfo(file).suffix();
+    const QString filter = suffix.isEmpty() ? QString() : QStringLiteral("*.%1 (*.%1)").arg(suffix);
+    const QString target = saveFileName(QString::fromStdString((programDir_ / file.toStdString()).string()), filter);
+    if (!target.isEmpty() && !links_->Save(package, target)) PlayCue("WWrongs");
+    return true;
+  }
+  if (icon != "AdvGiftR" && icon != "Help48" && icon != "AdvGiftG") return false;
+  PlayCue("WOpenFo");
+  const QUrl page = MenuLinks::PageFor(icon, addresses, *QRandomGenerator::global());
+  if (page.isEmpty() || !openPage(page)) Notice(title, W(WordId::NoConnect));
+  return true;
 }
 
 }  // namespace quarlo

@@ -384,4 +384,14 @@ void MenuScreen::paintEvent(QPaintEvent* e) {
   }
 }
 
+// The caption picture is part of the still background, so its clicks come
+// to the menu itself.
+void MenuScreen::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && captionRect_.contains(e->position().toPoint())) {
+    emit CaptionClicked();
+    return;
+  }
+  QWidget::mousePressEvent(e);
+}
+
 }  // namespace quarlo

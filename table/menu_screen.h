@@ -40,6 +40,7 @@ class MenuScreen : public QWidget {
   const std::string& MemberLine(int seat) const { return memberLines_[static_cast<std::size_t>(seat)]; }
   ThemedButton* MemberButton(int seat) { return members_[static_cast<std::size_t>(seat)]; }
   ThemedButton* NewPlayerButton() { return newPlayer_; }
+  QRect CaptionRect() const { return captionRect_; }
 
  signals:
   void MemberChosen(int seat);  // 1..5, 6 for a new player
@@ -50,10 +51,13 @@ class MenuScreen : public QWidget {
   void ExitClicked();
   // A side icon; `title` names the service it stands for.
   void IconClicked(const QString& name, const QString& title);
+  // The caption picture was clicked: its style moves on.
+  void CaptionClicked();
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
 
  private:
   ThemedButton* MakeButton(ColorScheme scheme, std::uint32_t text);
