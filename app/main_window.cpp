@@ -420,6 +420,13 @@ void MainWindow::ShowOptions() {
   connect(&dialog, &OptionsDialog::MusicChanged, this, &MainWindow::MusicSwitched);
   connect(&dialog, &OptionsDialog::SpeedChanged, this, [this] { table_->GamePacing().cardSpeed = settings_.cardSpeed; });
   connect(&dialog, &OptionsDialog::CueRequested, this, &MainWindow::PlayCue);
+  // A pack that just arrived is used at once: the pictures are read again.
+  connect(&dialog, &OptionsDialog::DownloadFinished, this, [this](bool ok) {
+    if (!ok) return;
+    const TableLook look = Look();
+    packs_ = LoadPacks(programDir_, settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight));
+    RedrawScreen();
+  });
   connect(&dialog, &OptionsDialog::PassportRequested, this,
           [this] { Notice(W(WordId::Passport), W(WordId::NoConnect)); });
   dialog.exec();
