@@ -7,6 +7,9 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QDesktopServices>
+#include <QRandomGenerator>
+#include <QFileInfo>
+#include <QFileDialog>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -131,7 +134,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
       ShowWorldTopTen();
     else if (name == QLatin1String("Stats"))
       ShowStatistics();
-    else
+    else if (!OpenMenuLink(name, title))
       unavailable(title);
   });
   connect(menu_, &MenuScreen::StatisticsItemDue, this, [this](int item) {
@@ -145,6 +148,18 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     });
   });
   WireTournament();
+
+  // The menu's caption picture and link icons.
+  links_ = new MenuLinks(this);
+  openPage = [](const QUrl& page) { return QDesktopServices::openUrl(page); };
+  saveFileName = [this](const QString& proposed, const QString& filter) {
+    return QFileDialog::getSaveFileName(this, QString(), proposed, filter);
+  };
+  connect(menu_, &MenuScreen::CaptionClicked, this, [this] {
+    settings_.captionStyle = static_cast<std::uint8_t>(settings_.captionStyle % 7 + 1);
+    ShowMainMenu();
+  });
+  connect(links_, &MenuLinks::Finished, this, [this](bool ok) { PlayCue(ok ? "WToMenK" : "WWrongs"); });
 
   connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
   table_->View()->SetBackChooser([this] { return currentBack_ = NewCurrentBack(settings_); });
@@ -219,7 +234,7 @@ QString MainWindow::W(WordId id) const { return Utf8(Word(id, ValidLanguage(sett
 
 bool MainWindow::StartUp() {
   settings_ = LoadSettings(programDir_).settings;
-  setCursor(DesignCursor(CursorKind::Arrow, settings_.ownCursorOn));
+  ApplyDesignCursor(this, CursorKind::Arrow, settings_.ownCursorOn);
 
   // Both club files must be in order, or the program ends here. A file
   // whose start-language flag is set starts the run in Russian.
@@ -555,12 +570,19 @@ void MainWindow::ShowOptions() {
     connect(&dialog, redraw, this, &MainWindow::RedrawScreen);
   connect(&dialog, &OptionsDialog::GifAnimationChanged, this, &MainWindow::RedrawScreen);
   connect(&dialog, &OptionsDialog::CursorsChanged, this,
-          [this] { setCursor(DesignCursor(CursorKind::Arrow, settings_.ownCursorOn)); });
+          [this] { ApplyDesignCursor(this, CursorKind::Arrow, settings_.ownCursorOn); });
   connect(&dialog, &OptionsDialog::SoundChanged, this, &MainWindow::SoundSwitched);
   connect(&dialog, &OptionsDialog::MusicChanged, this, &MainWindow::MusicSwitched);
   connect(&dialog, &OptionsDialog::SpeedChanged, this, [this] { table_->GamePacing().cardSpeed = settings_.cardSpeed; });
   connect(&dialog, &OptionsDialog::CueRequested, this, &MainWindow::PlayCue);
   connect(&dialog, &OptionsDialog::RadioSourceChanged, radioChat_, &RadioChat::ReloadRadio);
+  // A pack that just arrived is used at once: the pictures are read again.
+  connect(&dialog, &OptionsDialog::DownloadFinished, this, [this](bool ok) {
+    if (!ok) return;
+    const TableLook look = Look();
+    packs_ = LoadPacks(programDir_, settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight));
+    RedrawScreen();
+  });
   connect(&dialog, &OptionsDialog::PassportRequested, this,
           [this] { ShowPassport(); });
   dialog.exec();
@@ -809,6 +831,32 @@ void MainWindow::RenamePlayer() {
   player_.password = answer->password;
   table_->Rename(Cp1251Text(player_.name).toStdString());
   Inform(W(WordId::NameChanged) + Cp1251Text(answer->nick));
+}
+
+// The link icons of the menu: a page opens in the desktop's browser, the
+// mobile package is saved where the player says.
+bool MainWindow::OpenMenuLink(const QString& icon, const QString& title) {
+  if (!online_) return false;
+  const Deployment& addresses = online_->Addresses();
+  if (icon == "Android") {
+    const QString game = QStringLiteral("\"%1\"").arg(Utf8(TitleTable(0, kEnglish)));
+    const QUrl package = MenuLinks::PackageFor(addresses);
+    if (package.isEmpty()) {
+      Notice(game + QStringLiteral(" in Apk is temporarily unavailable!"));
+      return true;
+    }
+    const QString file = package.fileName().isEmpty() ? QStringLiteral("Quarlo.apk") : package.fileName();
+    const QString suffix = QFileInfo(file).suffix();
+    const QString filter = suffix.isEmpty() ? QString() : QStringLiteral("*.%1 (*.%1)").arg(suffix);
+    const QString target = saveFileName(QString::fromStdString((programDir_ / file.toStdString()).string()), filter);
+    if (!target.isEmpty() && !links_->Save(package, target)) PlayCue("WWrongs");
+    return true;
+  }
+  if (icon != "AdvGiftR" && icon != "Help48" && icon != "AdvGiftG") return false;
+  PlayCue("WOpenFo");
+  const QUrl page = MenuLinks::PageFor(icon, addresses, *QRandomGenerator::global());
+  if (page.isEmpty() || !openPage(page)) Notice(title, W(WordId::NoConnect));
+  return true;
 }
 
 }  // namespace quarlo

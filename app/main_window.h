@@ -6,12 +6,14 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <filesystem>
 
 #include "app/lan_game.h"
 #include "app/tour_game.h"
 #include "app/tour_window.h"
+#include "app/menu_links.h"
 #include "engine/game.h"
 #include "online/service_requests.h"
 #include "records/club_file.h"
@@ -103,6 +105,13 @@ class MainWindow : public QWidget {
   void OpenTournament();
   TourWindow* TournamentWindow() const { return tourWindow_; }
 
+  // The menu's link icons (app/menu_links.h). Tests replace the browser and
+  // the save dialog: the dialog gets the proposed path and a filter and
+  // answers the chosen path, empty on cancel.
+  std::function<bool(const QUrl& page)> openPage;
+  std::function<QString(const QString& proposed, const QString& filter)> saveFileName;
+  MenuLinks* Links() { return links_; }
+
  signals:
   // The sound and music switches of the options window, as they change;
   // the sound layer follows them.
@@ -134,6 +143,9 @@ class MainWindow : public QWidget {
   void SongTick();
   std::optional<WelcomeResult> DefaultWelcome(const WelcomeInput& input);
   void ShowHelp();
+  // A link icon of the menu; false for an icon that is not a link.
+  bool OpenMenuLink(const QString& icon, const QString& title);
+  MenuLinks* links_ = nullptr;
   void ShowSpeed();
   void ShowAbout();
   void OpenTrumpDialog(Suit turned);

@@ -42,9 +42,13 @@ class Channel {
 
   void Play(std::shared_ptr<const PcmSound> sound) {
     if (!sound || sound->samples.isEmpty()) return;
+    // A sink stopped while it played (or had just run dry) does not reliably
+    // start again on PulseAudio: after a few cues cut short every later cue
+    // stayed silent. Such a sink is replaced by a fresh one.
+    const bool cutOff = sink_ && sink_->state() != QAudio::StoppedState;
     Stop();
     const QAudioFormat format = FormatOf(*sound);
-    if (!sink_ || sink_->format() != format) {
+    if (!sink_ || sink_->format() != format || cutOff) {
       sink_.reset();
       if (device_.isNull()) return;
       sink_ = std::make_unique<QAudioSink>(device_, format);

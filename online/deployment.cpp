@@ -19,7 +19,8 @@ constexpr std::pair<std::string_view, Member> kKeys[] = {
     {"avatars", &Deployment::avatars},     {"downloads", &Deployment::downloads},
     {"music", &Deployment::music},         {"get_ip", &Deployment::getIp},
     {"help", &Deployment::help},           {"store", &Deployment::store},
-    {"download_page", &Deployment::downloadPage},
+    {"download_page", &Deployment::downloadPage}, {"games_page", &Deployment::gamesPage},
+    {"support_page", &Deployment::supportPage},
 };
 
 std::string_view Trim(std::string_view text) {

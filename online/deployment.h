@@ -28,6 +28,7 @@ struct Deployment {
   std::string account, ranking, statistics, tournament;
   std::string news, avatars, downloads, music, getIp;
   std::string help, store, downloadPage;  // empty: the program offers no link
+  std::string gamesPage, supportPage;     // the maker's other games; how to support the maker
   bool operator==(const Deployment&) const = default;
 };
 

@@ -1,13 +1,15 @@
 #include "table/design_font.h"
 
 #include <QFontDatabase>
+#include <QHash>
+#include <QMutex>
 #include <QStringList>
 
 namespace quarlo {
 
 namespace {
 
-QString InstalledFamily(const std::string& family) {
+QString LookUpFamily(const std::string& family) {
   const QString wanted = QString::fromStdString(family);
   const QStringList families = QFontDatabase::families();
   auto has = [&](const QString& f) { return families.contains(f, Qt::CaseInsensitive); };
@@ -20,6 +22,20 @@ QString InstalledFamily(const std::string& family) {
   for (const QString& f : fixed ? kFixed : kProportional)
     if (has(f)) return f;
   return fixed ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family() : QString();
+}
+
+// Asking the font database for its families builds a list of every font on
+// the machine; the animated screens ask many times a second, so each answer
+// is kept for the run.
+QString InstalledFamily(const std::string& family) {
+  static QMutex lock;
+  static QHash<QString, QString> known;
+  const QString key = QString::fromStdString(family);
+  QMutexLocker locked(&lock);
+  if (const auto it = known.constFind(key); it != known.constEnd()) return *it;
+  const QString found = LookUpFamily(family);
+  known.insert(key, found);
+  return found;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "table/game_table.h"
 
+#include "table/cursors.h"
+
 #include <QKeyEvent>
 #include <cstdlib>
 
@@ -71,7 +73,10 @@ void GameTable::SetLook(const TableLook& look) {
   view_->SetLook(look);
   const double k = view_->CurrentScale().card;
   const int h = ScaledFontHeight(RoundEven(20 * k * (look.windowMode == 1 ? 1.0 : 0.9)), look.scaleDecor);
-  for (ThemedButton* b : {button7_, button8_}) b->setFont(DesignFont(look.fontDecor, h, true));
+  for (ThemedButton* b : {button7_, button8_}) {
+    b->setFont(DesignFont(look.fontDecor, h, true));
+    ApplyDesignCursor(b, CursorKind::Hand, look.ownCursor);
+  }
   ShowButtons(buttons_);
   PlaceButtons();
 }

@@ -104,8 +104,15 @@ void IntroScreen::Start(int language) {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(QRect(250, 270, 32, 32), logo);
   p.drawImage(QRect(445, 270, 32, 32), logo);
-  for (int k = 0; k < 4; ++k) pictures_[static_cast<std::size_t>(k)] =
-        BuiltInPicture(QString("Intro%1").arg(k + 1)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  // The pictures only ever move over the silver panel: laid on silver once
+  // here, each step is a plain copy instead of a blend.
+  for (int k = 0; k < 4; ++k) {
+    const QImage picture = BuiltInPicture(QString("Intro%1").arg(k + 1));
+    QImage& onSilver = pictures_[static_cast<std::size_t>(k)];
+    onSilver = QImage(picture.size(), QImage::Format_RGB32);
+    onSilver.fill(WinColor(0xC0C0C0));
+    QPainter(&onSilver).drawImage(0, 0, picture);
+  }
   state_ = IntroState{};
   update();
 }

@@ -10,6 +10,7 @@
 #include "resources/pictures/pictures.h"
 #include "resources/words.h"
 #include "table/club_list.h"
+#include "table/cursors.h"
 #include "table/design_font.h"
 #include "table/paint_helpers.h"
 #include "table/win_color.h"
@@ -125,6 +126,10 @@ ThemedButton* MenuScreen::MakeButton(ColorScheme scheme, std::uint32_t text) {
 void MenuScreen::Show(const Settings& settings, const Scale& scale, const std::filesystem::path& clubFile) {
   settings_ = settings;
   scale_ = scale;
+  // The red cursors, when chosen, on everything the player can click here.
+  for (ThemedButton* b : findChildren<ThemedButton*>())
+    if (b->focusPolicy() != Qt::NoFocus) ApplyDesignCursor(b, CursorKind::Hand, settings.ownCursorOn);
+  for (const Icon& icon : icons_) ApplyDesignCursor(icon.label, CursorKind::Hand, settings.ownCursorOn);
   const double k = scale.card;
   const int H = RoundEven(30 * k);
   auto X = [&](double v) { return RoundEven(v * scale.x); };
@@ -529,6 +534,16 @@ void MenuScreen::paintEvent(QPaintEvent* e) {
       if (!flame.isNull()) p.drawImage(candles[c].topLeft() + kFlamePlaces[static_cast<std::size_t>(i)], flame);
     }
   }
+}
+
+// The caption picture is part of the still background, so its clicks come
+// to the menu itself.
+void MenuScreen::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && captionRect_.contains(e->position().toPoint())) {
+    emit CaptionClicked();
+    return;
+  }
+  QWidget::mousePressEvent(e);
 }
 
 }  // namespace quarlo

@@ -72,6 +72,7 @@ class MenuScreen : public QWidget {
   // "-12", "3K"), and whose it is; nothing when it could not be read.
   void SetStatisticsFigure(int item, std::optional<std::string> text, const QString& who = {});
   bool ClocksShown() const { return clocks_; }
+  QRect CaptionRect() const { return captionRect_; }
 
  signals:
   void MemberChosen(int seat);  // 1..5, 6 for a new player
@@ -84,10 +85,13 @@ class MenuScreen : public QWidget {
   void IconClicked(const QString& name, const QString& title);
   // The statistics clock turned to a new item: its figure is wanted.
   void StatisticsItemDue(int item);
+  // The caption picture was clicked: its style moves on.
+  void CaptionClicked();
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
 
  private:
   ThemedButton* MakeButton(ColorScheme scheme, std::uint32_t text);

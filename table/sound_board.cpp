@@ -41,6 +41,14 @@ void SoundBoard::PlayCue(const QString& name) {
   if (auto it = cues_.constFind(name); it != cues_.constEnd()) audio_->PlayCue(*it);
 }
 
+void SoundBoard::ReplaceCue(const QString& name, std::shared_ptr<const audio::PcmSound> sound) {
+  if (!FindCue(name.toStdString())) return;
+  if (sound)
+    cues_.insert(name, std::move(sound));
+  else
+    cues_.remove(name);
+}
+
 bool SoundBoard::SayCard(CardCode card, int language) {
   if (!soundOn_ || card.Empty()) return false;
   const QByteArray wav = voices_.CardName(card, language);

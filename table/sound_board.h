@@ -33,6 +33,9 @@ class SoundBoard : public QObject {
   // Starts the cue; nothing when sound is off or the name is no cue.
   // Waiting is the table's business (the cue table has the lengths).
   void PlayCue(const QString& name);
+  // A recording of one's own in place of a cue's built-in one (an unknown
+  // name is ignored); a null sound silences the cue.
+  void ReplaceCue(const QString& name, std::shared_ptr<const audio::PcmSound> sound);
   // Speaks the card's name from the voice library; false when there is
   // nothing to say (sound off, no library, an empty place).
   bool SayCard(CardCode card, int language);

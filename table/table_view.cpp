@@ -351,6 +351,15 @@ void TableView::PaintPack(QPainter& p) {
   } else {
     const QImage icon = small ? pictures_.Named("GKolodaLarge") : pictures_.Named("GKolodaLargeB", K(60), K(60));
     if (!icon.isNull()) p.drawImage(r.left + K(20), r.top + K(54), icon);
+    // The trump on the empty pack: the taken suit, else the turned card's.
+    const Suit trump = counter_.trump != kNoSuit ? counter_.trump : pack_.turned.Empty() ? kNoSuit : pack_.turned.suit;
+    if (small) {
+      const QImage sym = KeyedOut(pictures_.SuitSymbol(trump, false), qRgb(0xC0, 0xC0, 0xC0));
+      if (!sym.isNull()) p.drawImage(r.left + 40, r.top + 74, sym);
+    } else {
+      const QImage sym = pictures_.SuitSymbol(trump, true);
+      if (!sym.isNull()) p.drawImage(r.left + K(20) + RoundEven(K(60) / 2.0) - 20, r.top + K(54) + RoundEven(K(60) / 2.0) - 20, sym);
+    }
   }
 }
 
@@ -423,7 +432,7 @@ void TableView::mouseReleaseEvent(QMouseEvent* e) {
 void TableView::mouseMoveEvent(QMouseEvent* e) {
   const int place = PlaceAt(2, e->position().toPoint());
   const bool pointer = place && turn_.choice != HandChoice::None && turn_.allowed[static_cast<std::size_t>(place)];
-  setCursor(DesignCursor(pointer ? CursorKind::Hand : CursorKind::Arrow, look_.ownCursor));
+  ApplyDesignCursor(this, pointer ? CursorKind::Hand : CursorKind::Arrow, look_.ownCursor);
 }
 
 }  // namespace quarlo

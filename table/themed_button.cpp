@@ -1,5 +1,6 @@
 #include "table/themed_button.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,31 +8,13 @@
 #include <array>
 #include <cmath>
 
+#include "resources/pictures/capsule_rows.h"
+#include "resources/pictures/pictures.h"
 #include "table/win_color.h"
 
 namespace quarlo {
 
 namespace {
-
-// The red capsule's rows at the three standard heights: a dark line, a gloss
-// band fading down, a dark seam, a red brightening towards the bottom, and a
-// dark last line.
-constexpr std::uint32_t kRows30[] = {
-    0x000080, 0x000011, 0x5B5B87, 0xADADE8, 0xA3A3DF, 0x9999D7, 0x9191CF, 0x8888C8, 0x7F7FC2, 0x7575BC,
-    0x6C6CB8, 0x6363B4, 0x5959B2, 0x5050B0, 0x242498, 0x000088, 0x000090, 0x000099, 0x0000A1, 0x0000AA,
-    0x0000B2, 0x0000BB, 0x0000C3, 0x0000CC, 0x0000D4, 0x0000DD, 0x0000E5, 0x0000EE, 0x000080};
-constexpr std::uint32_t kRows45[] = {
-    0x000080, 0x00000B, 0x5D5D84, 0xB4B4EF, 0xAFAFE9, 0xA9A9E3, 0xA2A2DD, 0x9C9CD7, 0x9696D2, 0x9090CE, 0x8B8BC9,
-    0x8585C4, 0x7F7FC1, 0x7979BD, 0x7373BA, 0x6D6DB7, 0x6767B5, 0x6161B2, 0x5B5BB2, 0x5555B0, 0x4F4FB0, 0x4A4AAF,
-    0x222299, 0x000088, 0x00008D, 0x000093, 0x000099, 0x00009E, 0x0000A4, 0x0000AA, 0x0000AF, 0x0000B5, 0x0000BB,
-    0x0000C0, 0x0000C6, 0x0000CC, 0x0000D1, 0x0000D7, 0x0000DD, 0x0000E3, 0x0000E8, 0x0000EE, 0x0000F4, 0x000080};
-constexpr std::uint32_t kRows60[] = {
-    0x000080, 0x000009, 0x5E5E83, 0xB7B7F3, 0xB2B2ED, 0xAEAEE8, 0xA9A9E4, 0xA5A5E0, 0x9F9FDB, 0x9C9CD6, 0x9797D2,
-    0x9393CE, 0x8E8ECA, 0x8A8AC7, 0x8686C4, 0x8181C1, 0x7D7DBE, 0x7878BD, 0x7474B9, 0x6F6FB7, 0x6B6BB5, 0x6666B4,
-    0x6161B1, 0x5D5DB0, 0x5959AF, 0x5454AE, 0x5050AD, 0x4B4BAC, 0x4747AC, 0x212196, 0x000084, 0x000088, 0x00008C,
-    0x000090, 0x000094, 0x000099, 0x00009D, 0x0000A1, 0x0000A5, 0x0000AA, 0x0000AE, 0x0000B2, 0x0000B6, 0x0000BB,
-    0x0000BF, 0x0000C3, 0x0000C8, 0x0000CC, 0x0000D0, 0x0000D4, 0x0000D9, 0x0000DD, 0x0000E1, 0x0000E5, 0x0000EA,
-    0x0000EE, 0x0000F2, 0x0000F6, 0x000080};
 
 int R(std::uint32_t c) { return static_cast<int>(c & 0xFF); }
 int G(std::uint32_t c) { return static_cast<int>((c >> 8) & 0xFF); }
@@ -57,7 +40,46 @@ std::uint32_t RingColour(ColorScheme s) {
   return 0xC8C8FF;
 }
 
+// A disabled button is drawn paler by this much.
+constexpr int kDisabledLight = 35;
+
+int CapBase(int h) { return h <= 30 ? 8 : h <= 45 ? 13 : 17; }
+
 }  // namespace
+
+int CapWidth(int h) {
+  return h <= 30 ? Round(8.0 * h / 30) : h <= 45 ? Round(13.0 * h / 45) : Round(17.0 * h / 60);
+}
+
+QImage CapsulePiece(int height, char piece, int width, ColorScheme scheme, bool newLook, int light, bool disabled) {
+  // Every button of a window asks for the same few pieces: keep them.
+  static QHash<QString, QImage> made;
+  const QString key = QStringLiteral("%1%2%3 %4 %5 %6 %7")
+                          .arg(newLook ? 'Q' : 'R')
+                          .arg(height <= 30 ? 29 : height <= 45 ? 44 : 59)
+                          .arg(piece)
+                          .arg(height)
+                          .arg(width)
+                          .arg(static_cast<int>(scheme) * 1000 + light)
+                          .arg(disabled);
+  if (const auto it = made.constFind(key); it != made.constEnd()) return *it;
+  const QString name = key.left(key.indexOf(' ')).insert(3, '_');
+  QImage picture = BuiltInPicture(name);
+  if (picture.isNull()) return {};
+  if (scheme != ColorScheme::DRed || light != 0) picture = RecolourPicture(picture, scheme, newLook, light);
+  if (disabled) picture = RecolourPicture(picture, ColorScheme::DRed, false, kDisabledLight);
+  const bool standard = height == 30 || height == 45 || height == 60;
+  if (piece != '2' && !standard) {
+    // Caps at a free height are resampled smoothly to their new size.
+    const QImage resampled = ResampleBilinear(picture.convertToFormat(QImage::Format_ARGB32), width, height - 1);
+    if (!resampled.isNull()) picture = resampled;
+  }
+  if (picture.size() != QSize(width, height - 1) && piece != '2')
+    picture = picture.scaled(width, height - 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (made.size() > 512) made.clear();
+  made.insert(key, picture);
+  return picture;
+}
 
 std::uint32_t RecolourScheme(std::uint32_t colour, ColorScheme scheme, int light) {
   int r = R(colour), g = G(colour), b = B(colour);
@@ -87,16 +109,9 @@ std::uint32_t RecolourScheme(std::uint32_t colour, ColorScheme scheme, int light
 }
 
 std::vector<std::uint32_t> CapsuleRows(int height) {
-  const std::uint32_t* table = kRows30;
-  int rows = 29;
-  if (height > 30) {
-    table = kRows45;
-    rows = 44;
-  }
-  if (height > 45) {
-    table = kRows60;
-    rows = 59;
-  }
+  const std::span<const std::uint32_t> standard = StandardCapsuleRows(height);
+  const std::uint32_t* table = standard.data();
+  const int rows = static_cast<int>(standard.size());
   const int n = std::max(height - 1, 1);
   std::vector<std::uint32_t> out(static_cast<std::size_t>(n));
   if (n == rows) {
@@ -230,8 +245,7 @@ void ThemedButton::SetLabelStyle(bool on) {
 
 int ThemedButton::CaptionRoom() const {
   const int h = height();
-  // The caps' width: 8, 13 or 17 at the standard heights, scaled in between.
-  const int cap = h <= 30 ? Round(8.0 * h / 30) : h <= 45 ? Round(13.0 * h / 45) : Round(17.0 * h / 60);
+  const int cap = CapWidth(h);
   int left = cap;
   if (!glyph_.isNull()) left = (h <= 30 ? 15 : h <= 45 ? 18 : 20) + glyph_.width() + 8;
   if (label_) left += h / 2;
@@ -278,21 +292,29 @@ void ThemedButton::paintEvent(QPaintEvent*) {
   const bool pressed = isDown();
   const int shift = pressed ? 1 : 0;
 
-  // The capsule: rows of the scheme's colours clipped to a rounded shape.
+  // The capsule, composed off screen and copied in one go: the two caps,
+  // then the middle as rows of the scheme's colours or as its picture.
   QImage capsule(w, h, QImage::Format_ARGB32_Premultiplied);
   capsule.fill(Qt::transparent);
   {
     QPainter c(&capsule);
-    const std::vector<std::uint32_t> rows = CapsuleRows(h);
-    QPainterPath shape;
-    const double radius = (h - 1) / 2.0;
-    shape.addRoundedRect(QRectF(0, 0, w - 1, h - 1), radius, radius);
-    c.setClipPath(shape);
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-      std::uint32_t colour = RecolourScheme(rows[static_cast<std::size_t>(i)], scheme_, light_);
-      if (!isEnabled() && !label_) colour = RecolourScheme(colour, ColorScheme::DRed, 35);
-      c.setPen(WinColor(colour));
-      c.drawLine(0, i, w - 1, i);
+    const bool disabled = !isEnabled() && !label_;
+    const int base = CapBase(h);
+    const int cap = CapWidth(h);
+    const bool standard = h == 30 || h == 45 || h == 60;
+    c.drawImage(0, 0, CapsulePiece(h, 'L', cap, scheme_, newLook_, light_, disabled));
+    c.drawImage(w - cap - 1, 0, CapsulePiece(h, 'R', cap, scheme_, newLook_, light_, disabled));
+    if (!standard || newLook_ || scheme_ == ColorScheme::DCards) {
+      c.drawImage(QRect(cap, 0, std::max(0, w - 2 * cap), h - 1),
+                  CapsulePiece(h, '2', 4, scheme_, newLook_, light_, disabled));
+    } else {
+      const std::vector<std::uint32_t> rows = CapsuleRows(h);
+      for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        std::uint32_t colour = RecolourScheme(rows[static_cast<std::size_t>(i)], scheme_, light_);
+        if (disabled) colour = RecolourScheme(colour, ColorScheme::DRed, kDisabledLight);
+        c.setPen(WinColor(colour));
+        c.drawLine(base, i, w - base - 1, i);
+      }
     }
   }
   p.drawImage(shift, shift, capsule);

@@ -33,6 +33,16 @@ QImage ResampleBilinear(const QImage& picture, int width, int height);
 // keep their colour.
 QImage RecolourPicture(const QImage& picture, ColorScheme scheme, bool newLook, int light);
 
+// The width of the button's caps at height h: 8, 13 or 17 at the standard
+// heights 30, 45 and 60, scaled within the height's class in between.
+int CapWidth(int h);
+
+// One piece of the capsule ('L' left cap, 'R' right cap, '2' the middle) for
+// a button of that height: its picture in the plain or the new look,
+// recoloured for the scheme and lightening, paler when disabled; caps come
+// `width` wide and a row short of the button.
+QImage CapsulePiece(int height, char piece, int width, ColorScheme scheme, bool newLook, int light, bool disabled);
+
 // The colour of the new look's two focus dots.
 std::uint32_t FocusDotColour(ColorScheme scheme);
 

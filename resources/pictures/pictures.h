@@ -48,6 +48,10 @@ inline constexpr std::array<CursorHotspot, 4> kCursorHotspots = {{
     {"CUREDIT", 16, 16},
 }};
 
+// The hand, wait and edit cursors also move: "CURHANDAni", "CURWAITAni" and
+// "CUREDITAni" hold their frames side by side, frame 0 the still cursor.
+inline constexpr int kAnimatedCursorFrames = 8;
+
 // The hotspot of a custom cursor (case-insensitive), or nothing for a name
 // that is not one.
 std::optional<QPoint> BuiltInCursorHotspot(const QString& name);

@@ -573,13 +573,13 @@ void OptionsDialog::ApplyButtonLooks() {
 
 void OptionsDialog::ApplyCursors() {
   const bool own = settings_.ownCursorOn;
-  setCursor(DesignCursor(CursorKind::Arrow, own));
+  ApplyDesignCursor(this, CursorKind::Arrow, own);
   for (QWidget* w : findChildren<QWidget*>()) {
     if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w) ||
         qobject_cast<QTabBar*>(w))
-      w->setCursor(DesignCursor(CursorKind::Hand, own));
+      ApplyDesignCursor(w, CursorKind::Hand, own);
   }
-  for (QSpinBox* s : findChildren<QSpinBox*>()) s->setCursor(DesignCursor(CursorKind::Edit, own));
+  for (QSpinBox* s : findChildren<QSpinBox*>()) ApplyDesignCursor(s, CursorKind::Edit, own);
 }
 
 void OptionsDialog::SyncFromSettings() {
@@ -796,7 +796,6 @@ void OptionsDialog::StartDownload(std::string_view file) {
     auto* network = new QNetworkAccessManager(this);
     download_ = new LibraryDownload(network, env_.programDir, this);
     connect(download_, &LibraryDownload::Finished, this, [this](const QString&, bool ok) {
-      unsetCursor();
       ApplyCursors();
       emit CueRequested(ok ? QStringLiteral("WToMenK") : QStringLiteral("WWrongs"));
       RefreshPackButtons();
@@ -805,7 +804,7 @@ void OptionsDialog::StartDownload(std::string_view file) {
   }
   // One file at a time; the window stays usable while it comes.
   if (!download_->Start(env_.downloadHost, std::string(file))) return;
-  setCursor(DesignCursor(CursorKind::Wait, settings_.ownCursorOn));
+  ApplyDesignCursor(this, CursorKind::Wait, settings_.ownCursorOn);
   for (const PackButtonEntry& entry : packButtons_) entry.button->setEnabled(false);
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/main_window.h"
 #include "tests/app/main_window_fixture.h"
+#include "table/paint_helpers.h"
 #include "tests/app/program_dir.h"
 #include "tests/engine/fixture.h"
 #include "records/club_file.h"
@@ -403,7 +404,8 @@ TEST_F(MainWindowGame, PopupSpeedSetsTheFlightSpeed) {
 }
 
 // Every caption stays within its capsule, in every language and window size:
-// the menu's buttons and the options window's.
+// the menu's buttons, the table's two action buttons with each of their
+// captions, and the options window's.
 TEST_F(MainWindowGame, CaptionsFitTheirButtonsInEveryLanguageAndSize) {
   auto check = [](QWidget* root, const QString& where) {
     for (ThemedButton* b : root->findChildren<ThemedButton*>()) {
@@ -427,6 +429,22 @@ TEST_F(MainWindowGame, CaptionsFitTheirButtonsInEveryLanguageAndSize) {
       menu.setGeometry(frame.rect());
       menu.Show(settings, scale, ClubFilePath(dir, false));
       check(&menu, QString("menu %1 size %2").arg(language).arg(mode));
+
+      GameTable table(&frame);
+      TableLook look;
+      look.language = language;
+      look.windowMode = mode;
+      look.fullWidth = scale.clientWidth;
+      look.fullHeight = scale.clientHeight;
+      table.SetLook(look);
+      table.setGeometry(frame.rect());
+      for (WordId caption : {WordId::ToBegin, WordId::ToPlay, WordId::Pass, WordId::ToBeginOfRound, WordId::ExitToMenu,
+                             WordId::NextRound, WordId::SumUpGame}) {
+        const QString text = Utf8(Word(caption, static_cast<LanguageIndex>(language)));
+        table.Button7()->setText(text);
+        table.Button8()->setText(text);
+        check(&table, QString("table %1 size %2").arg(language).arg(mode));
+      }
     }
     OptionsEnvironment env;
     env.programDir = dir;

@@ -1,6 +1,7 @@
 // The table with seat 1 driven by messages instead of the computer.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QTest>
 
 #include "table/game_table.h"
@@ -75,6 +76,37 @@ TEST(TableView, EveryNewDealChoosesItsBack) {
   view.ClearTable();
   view.Apply(ShowCounter{1, 2, kNoSuit});  // the next game's first deal
   EXPECT_EQ(chosen, 3);
+}
+
+}  // namespace
+}  // namespace quarlo
+
+namespace quarlo {
+namespace {
+
+TEST(TableView, TheEmptyPackShowsTheTrump) {
+  TableView view;
+  view.resize(760, 500);
+  // The pack stands at (610, 128); its trump symbol at (40, 74) inside it.
+  const QRect symbol(610 + 40, 128 + 74, 20, 20);
+  view.Apply(ShowHand{2, Hand{}, true});
+  auto shot = [&view](Suit trump, int cards) {
+    view.Apply(ShowCounter{1, 1, trump});
+    view.Apply(ShowPack{cards, test::C("9S"), false});
+    return view.grab().toImage();
+  };
+  const QImage hearts = shot(kHearts, 0), spades = shot(kSpades, 0), untaken = shot(kNoSuit, 0);
+  EXPECT_NE(hearts.copy(symbol), spades.copy(symbol));
+  EXPECT_EQ(untaken.copy(symbol), spades.copy(symbol)) << "before trump is taken the turned card's suit shows";
+  // The rest of the pack is the same whatever the trump.
+  const QRect pack(610, 128, 100, 170);
+  QImage outside = hearts.copy(pack), outside2 = spades.copy(pack);
+  for (QImage* image : {&outside, &outside2}) {
+    QPainter p(image);
+    p.fillRect(symbol.translated(-pack.topLeft()), Qt::black);
+  }
+  EXPECT_EQ(outside, outside2);
+  EXPECT_EQ(shot(kHearts, 14).copy(symbol), shot(kSpades, 14).copy(symbol)) << "a pack with cards shows none";
 }
 
 }  // namespace

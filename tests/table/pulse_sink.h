@@ -15,6 +15,8 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <vector>
+
 namespace quarlo::testing {
 
 class PulseSink {
@@ -96,6 +98,16 @@ class PulseSink {
         if (std::abs(static_cast<int>(qFromLittleEndian<qint16>(heard.constData() + i))) > level * 32768) return true;
     }
     return false;
+  }
+
+  // Everything heard since the last read, as 16-bit samples.
+  std::vector<qint16> Take() {
+    recorder_.waitForReadyRead(50);
+    const QByteArray heard = recorder_.readAllStandardOutput();
+    std::vector<qint16> samples(static_cast<std::size_t>(heard.size() / 2));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+      samples[i] = qFromLittleEndian<qint16>(heard.constData() + 2 * i);
+    return samples;
   }
 
  private:

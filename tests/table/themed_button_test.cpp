@@ -68,6 +68,44 @@ TEST(ThemedButton, NewLookFocusDotsTakeTheSchemeColour) {
   }
 }
 
+TEST(ThemedButton, CapsAndTheNewLookComeFromTheirPictures) {
+  // Height 30, width 100: the caps are 8 wide, the middle runs between them.
+  // Row 15 of the plain capsule is 0x242498; row 21 of the new look's middle
+  // is the red (205, 13, 13) and row 4 its pink gloss (255, 155, 155), which
+  // is too far from red to be lightened.
+  struct Case {
+    bool newLook;
+    ColorScheme scheme;
+    int light;
+    int x, y;
+    std::uint32_t bgr;
+  };
+  for (const Case& c : {Case{false, ColorScheme::DRed, 0, 0, 14, 0x242498}, Case{false, ColorScheme::DNavy, 0, 98, 14, 0x982424},
+                        Case{true, ColorScheme::DRed, 0, 50, 20, 0x0D0DCD}, Case{true, ColorScheme::DNavy, 0, 50, 20, 0xCD0D0D},
+                        Case{true, ColorScheme::DNavy, 50, 50, 20, 0xE68686}, Case{true, ColorScheme::DNavy, 50, 50, 3, 0xFF9B9B},
+                        Case{true, ColorScheme::DCards, 0, 50, 20, 0xCD097B}, Case{true, ColorScheme::DCards, 50, 50, 3, 0x9B9BFF}}) {
+    QWidget window;
+    window.resize(100, 30);
+    QPalette green = window.palette();
+    green.setColor(QPalette::Window, QColor(0, 255, 0));
+    window.setPalette(green);
+    window.setAutoFillBackground(true);
+    ThemedButton button{QString(), &window};
+    button.resize(100, 30);
+    button.SetScheme(c.scheme);
+    button.SetLight(c.light);
+    button.SetNewLook(c.newLook);
+    EXPECT_EQ(PixelAt(button, c.x, c.y), WinColor(c.bgr)) << c.newLook << " " << int(c.scheme) << " at " << c.x << "," << c.y;
+    // The round ends leave the corners and the last column to the background.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(99, 14), QPoint(98, 28)})
+      EXPECT_EQ(window.grab().toImage().pixelColor(corner), QColor(0, 255, 0)) << corner.x() << "," << corner.y();
+  }
+  // A free height resamples the caps of its class: 36 is in the 45 class,
+  // so the caps are round(13 * 36 / 45) = 10 wide and a row short.
+  EXPECT_EQ(CapWidth(36), 10);
+  EXPECT_EQ(CapsulePiece(36, 'L', 10, ColorScheme::DRed, true, 0, false).size(), QSize(10, 35));
+}
+
 TEST(ThemedButton, DisabledGreyTextIsSilver) {
   ThemedButton button(QStringLiteral("WWWWWWWW"));
   button.resize(200, 30);

@@ -38,6 +38,7 @@ void DrawMenu(Catalog& catalog);
 void DrawIntro(Catalog& catalog);
 void DrawIcons(Catalog& catalog);
 void DrawDialogs(Catalog& catalog);
+void DrawButtons(Catalog& catalog);
 
 // The optional packs, one catalogue per library (packs.cpp).
 struct PackCatalog {

@@ -322,7 +322,10 @@ QImage ArrowCursor() {
   return image;
 }
 
-QImage HandCursor() {
+// The animated cursors are strips of kAnimatedCursorFrames pictures; `phase`
+// (0 up to 1) is the frame's place in the loop, and frame 0 is the still
+// cursor.
+QImage HandCursor(double phase = 0) {
   QImage image = NewImage(kCursorSize, kCursorSize);
   QPainter p(&image);
   Smooth(p);
@@ -348,10 +351,22 @@ QImage HandCursor() {
   p.setPen(kCursorRim);
   p.setBrush(g);
   p.drawPath(hand);
+  if (phase > 0) {
+    // A glint that runs down the hand from the fingertip.
+    const double at = -6 + phase * 40;
+    QLinearGradient glint(tip + QPointF(0, at - 5), tip + QPointF(4, at + 5));
+    glint.setColorAt(0, QColor(255, 255, 255, 0));
+    glint.setColorAt(0.5, QColor(255, 235, 225, 170));
+    glint.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setClipPath(hand);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glint);
+    p.drawRect(image.rect());
+  }
   return image;
 }
 
-QImage WaitCursor() {
+QImage WaitCursor(double phase = 0) {
   QImage image = NewImage(kCursorSize, kCursorSize);
   QPainter p(&image);
   Smooth(p);
@@ -374,20 +389,24 @@ QImage WaitCursor() {
   p.drawPath(glass);
   p.setPen(Qt::NoPen);
   p.setBrush(kCursorRed);
+  // The sand runs from the upper bulb into the lower one over the loop.
+  const double top = 1 - 0.75 * phase, bottom = 0.25 + 0.75 * phase;
   QPainterPath sand;
-  sand.moveTo(c.x() - 6, c.y() - 6);
-  sand.lineTo(c.x() + 6, c.y() - 6);
+  sand.moveTo(c.x() - 6 * top, c.y() - 1 - 5 * top);
+  sand.lineTo(c.x() + 6 * top, c.y() - 1 - 5 * top);
   sand.lineTo(c.x(), c.y() - 1);
   sand.closeSubpath();
   sand.moveTo(c.x() - 7, c.y() + 9.5);
   sand.lineTo(c.x() + 7, c.y() + 9.5);
-  sand.lineTo(c.x(), c.y() + 4);
+  sand.lineTo(c.x() + 7 * (1 - bottom) * 0.6, c.y() + 9.5 - 5.5 * bottom);
+  sand.lineTo(c.x() - 7 * (1 - bottom) * 0.6, c.y() + 9.5 - 5.5 * bottom);
   sand.closeSubpath();
   p.drawPath(sand);
+  if (phase > 0 && phase < 1) p.fillRect(QRectF(c.x() - 0.6, c.y() - 1, 1.2, 10.5 - 5.5 * bottom), kCursorRed);
   return image;
 }
 
-QImage EditCursor() {
+QImage EditCursor(double phase = 0) {
   QImage image = NewImage(kCursorSize, kCursorSize);
   QPainter p(&image);
   Smooth(p);
@@ -408,9 +427,21 @@ QImage EditCursor() {
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(0x20, 0x00, 0x00), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(beam);
-  p.setPen(QPen(kCursorRed, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  // The beam brightens over the loop and falls back, like a caret's blink.
+  const double glow = phase;
+  p.setPen(QPen(kCursorRed.lighter(100 + static_cast<int>(60 * glow)), 2, Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin));
   p.drawPath(beam);
   return image;
+}
+
+template <typename Draw>
+QImage CursorStrip(Draw draw) {
+  QImage strip = NewImage(kCursorSize * kAnimatedCursorFrames, kCursorSize);
+  QPainter p(&strip);
+  for (int i = 0; i < kAnimatedCursorFrames; ++i)
+    p.drawImage(i * kCursorSize, 0, draw(static_cast<double>(i) / kAnimatedCursorFrames));
+  return strip;
 }
 
 }  // namespace
@@ -434,6 +465,9 @@ void DrawIcons(Catalog& catalog) {
   AddPng(catalog, "CURHAND", HandCursor());
   AddPng(catalog, "CURWAIT", WaitCursor());
   AddPng(catalog, "CUREDIT", EditCursor());
+  AddPng(catalog, "CURHANDAni", CursorStrip([](double phase) { return HandCursor(phase); }));
+  AddPng(catalog, "CURWAITAni", CursorStrip([](double phase) { return WaitCursor(phase); }));
+  AddPng(catalog, "CUREDITAni", CursorStrip([](double phase) { return EditCursor(phase); }));
 }
 
 }  // namespace quarlo::art

@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
   DrawIcons(catalog);
   DrawDialogs(catalog);
   DrawRadioChat(catalog);
+  DrawButtons(catalog);
 
   std::set<QString> seen;
   QString index;

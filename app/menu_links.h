@@ -1,0 +1,50 @@
+// What the menu's link icons do: "More games", "Online Help" and "Support
+// us" open their page in the desktop's browser; "Download" fetches the
+// mobile version's package into a file the player names. The addresses come
+// from the deployment file; an icon whose address is not known says so.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+#include "online/deployment.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace quarlo {
+
+class MenuLinks : public QObject {
+  Q_OBJECT
+ public:
+  explicit MenuLinks(QObject* parent = nullptr);
+
+  // The page behind a link icon ("AdvGiftR", "Help48", "AdvGiftG"), or an
+  // empty address when there is none. Help names one or two mirrors,
+  // separated by blanks: each click picks one of them at random.
+  static QUrl PageFor(const QString& icon, const Deployment& addresses, QRandomGenerator& random);
+  // The package's address ("Android"), empty when unknown.
+  static QUrl PackageFor(const Deployment& addresses);
+
+  // Fetches `url` into `target`; Finished tells how it went. The file is
+  // written only once it is complete, and never from an error reply.
+  bool Save(const QUrl& url, const QString& target);
+  bool Busy() const { return !reply_.isNull(); }
+
+  static constexpr int kTimeoutMs = 30000;
+
+ signals:
+  void Finished(bool ok);
+
+ private:
+  QNetworkAccessManager* network_;
+  QPointer<QNetworkReply> reply_;
+  QString target_;
+};
+
+}  // namespace quarlo
