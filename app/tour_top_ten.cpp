@@ -87,7 +87,7 @@ void TourTopTenWindow::paintEvent(QPaintEvent*) {
       p.drawText(72, y, QString::number(r.place) + ".");
       if (const auto c = FindCountry(r.country)) {
         const QImage flag = BuiltInPicture(QString::fromLatin1(c->picture.data(), static_cast<int>(c->picture.size())));
-        if (!flag.isNull()) p.drawImage(QRect(100, y - 12, 21, 14), flag);
+        if (!flag.isNull()) p.drawImage(QPoint(100, y - 11), flag);
       }
       const QImage face = BuiltInPicture(r.r07 == "M" ? QStringLiteral("FaceMan16") : QStringLiteral("FaceWoman16"));
       if (!face.isNull()) p.drawImage(QRect(130, y - 13, 16, 16), face);

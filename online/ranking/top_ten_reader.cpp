@@ -100,7 +100,7 @@ void TopTenRows::paintEvent(QPaintEvent*) {
     p.drawText(QRect(0, y, 34, step), Qt::AlignRight | Qt::AlignVCenter, r.place + ".");
     if (!r.flag.isEmpty()) {
       const QImage flag = BuiltInPicture(r.flag);
-      if (!flag.isNull()) p.drawImage(QRect(42, y + (step - 14) / 2, 20, 14), flag);
+      if (!flag.isNull()) p.drawImage(QPoint(44, y + (step - flag.height()) / 2), flag);
     }
     p.drawText(QRect(70, y, 120, step), Qt::AlignLeft | Qt::AlignVCenter, r.nick);
     p.drawText(QRect(194, y, 96, step), Qt::AlignLeft | Qt::AlignVCenter,
