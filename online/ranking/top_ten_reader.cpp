@@ -24,13 +24,11 @@ constexpr std::array<WordId, 7> kTableTitles = {
     WordId::TopTenAndroidScore,  WordId::TopTenOnlineTournament, WordId::TopTenLocalGames,
     WordId::TopTenNetGames};
 
-// The flag of a country given by its code ("1-015") or by its picture name,
-// as the two kinds of submission carry it; empty when there is none.
+// The flag of a country as the passport (code) or the account (picture
+// name) submitted it; empty when there is none.
 QString FlagPicture(const std::string& country) {
-  std::optional<Country> c = FindCountry(country);
-  if (!c) c = FindCountryByPicture(country);
-  if (!c || c->picture.empty()) return {};
-  return QString::fromLatin1(c->picture.data(), static_cast<qsizetype>(c->picture.size()));
+  const std::string_view flag = CountryFlagName(country);
+  return QString::fromLatin1(flag.data(), static_cast<qsizetype>(flag.size()));
 }
 
 QString Shown(const std::string& text) { return text == "#" ? QString() : Cp1251Text(text); }
