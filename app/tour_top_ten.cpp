@@ -85,9 +85,11 @@ void TourTopTenWindow::paintEvent(QPaintEvent*) {
       if (r.nick == "#") continue;
       const int y = 50 + 20 * static_cast<int>(i + 1);
       p.drawText(72, y, QString::number(r.place) + ".");
-      if (const auto c = FindCountry(r.country)) {
-        const QImage flag = BuiltInPicture(QString::fromLatin1(c->picture.data(), static_cast<int>(c->picture.size())));
-        if (!flag.isNull()) p.drawImage(QRect(100, y - 12, 21, 14), flag);
+      // Players join with their account's country, its picture name; a code
+      // is taken too.
+      if (const std::string_view c = CountryFlagName(r.country); !c.empty()) {
+        const QImage flag = BuiltInPicture(QString::fromLatin1(c.data(), static_cast<qsizetype>(c.size())));
+        if (!flag.isNull()) p.drawImage(QPoint(100, y - 11), flag);
       }
       const QImage face = BuiltInPicture(r.r07 == "M" ? QStringLiteral("FaceMan16") : QStringLiteral("FaceWoman16"));
       if (!face.isNull()) p.drawImage(QRect(130, y - 13, 16, 16), face);

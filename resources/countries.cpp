@@ -53,6 +53,13 @@ std::optional<Country> FindCountryByPicture(std::string_view picture) {
   return std::nullopt;
 }
 
+std::string_view CountryFlagName(std::string_view codeOrPicture) {
+  std::optional<Country> country = FindCountry(codeOrPicture);
+  if (!country) country = FindCountryByPicture(codeOrPicture);
+  if (!country || country->number == 0) return {};
+  return country->picture;
+}
+
 std::string CountryCodeOf(const Country& country) {
   std::string code = std::to_string(country.continent) + "-000";
   std::string number = std::to_string(country.number);

@@ -40,6 +40,12 @@ std::optional<Country> FindCountry(std::string_view countryCode);
 // The first country with this picture name; none for an empty or unknown name.
 std::optional<Country> FindCountryByPicture(std::string_view picture);
 
+// The flag picture name of a country given either by its code ("1-015") or
+// by its picture name ("France"): records carry one or the other, by where
+// they were written. Empty for "Unknown", for Congo Republic and for text
+// that names no country.
+std::string_view CountryFlagName(std::string_view codeOrPicture);
+
 std::string CountryCodeOf(const Country& country);
 
 // Russian names are shown only when the interface is Russian.

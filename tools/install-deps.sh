@@ -15,6 +15,8 @@ packages=(
   dpkg-dev lintian appstream desktop-file-utils python3
   # quarlo-server: the HTTP front, its PostgreSQL store and the PostgreSQL the tests start
   libboost-dev libpq-dev postgresql
+  # the small country flags, scaled down at build time from its public-domain pictures
+  iso-flags-png-320x240
 )
 
 missing=()

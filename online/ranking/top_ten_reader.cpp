@@ -24,13 +24,11 @@ constexpr std::array<WordId, 7> kTableTitles = {
     WordId::TopTenAndroidScore,  WordId::TopTenOnlineTournament, WordId::TopTenLocalGames,
     WordId::TopTenNetGames};
 
-// The flag of a country given by its code ("1-015") or by its picture name,
-// as the two kinds of submission carry it; empty when there is none.
+// The flag of a country as the passport (code) or the account (picture
+// name) submitted it; empty when there is none.
 QString FlagPicture(const std::string& country) {
-  std::optional<Country> c = FindCountry(country);
-  if (!c) c = FindCountryByPicture(country);
-  if (!c || c->picture.empty()) return {};
-  return QString::fromLatin1(c->picture.data(), static_cast<qsizetype>(c->picture.size()));
+  const std::string_view flag = CountryFlagName(country);
+  return QString::fromLatin1(flag.data(), static_cast<qsizetype>(flag.size()));
 }
 
 QString Shown(const std::string& text) { return text == "#" ? QString() : Cp1251Text(text); }
@@ -100,7 +98,7 @@ void TopTenRows::paintEvent(QPaintEvent*) {
     p.drawText(QRect(0, y, 34, step), Qt::AlignRight | Qt::AlignVCenter, r.place + ".");
     if (!r.flag.isEmpty()) {
       const QImage flag = BuiltInPicture(r.flag);
-      if (!flag.isNull()) p.drawImage(QRect(42, y + (step - 14) / 2, 20, 14), flag);
+      if (!flag.isNull()) p.drawImage(QPoint(44, y + (step - flag.height()) / 2), flag);
     }
     p.drawText(QRect(70, y, 120, step), Qt::AlignLeft | Qt::AlignVCenter, r.nick);
     p.drawText(QRect(194, y, 96, step), Qt::AlignLeft | Qt::AlignVCenter,

@@ -8,7 +8,10 @@
 
 // The compiled resources live in a static library: naming the initialiser
 // here makes the linker keep them.
-static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
+static void InitPictureResources() {
+  Q_INIT_RESOURCE(pictures);
+  Q_INIT_RESOURCE(flags);
+}
 
 namespace quarlo {
 
@@ -19,19 +22,27 @@ struct Entry {
   QString path;
 };
 
-// Name (lower case) to entry, read once from the generator's index.
+// Adds the pictures listed in a resource folder's index (name, tab, file).
+// A name already known keeps its picture: the art comes first, so a flag
+// can never replace it.
+void ReadIndex(const QString& folder, QHash<QString, Entry>& entries) {
+  QFile file(folder + "/index.txt");
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QString text = QString::fromUtf8(file.readAll());
+  for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+    const QStringList fields = line.split('\t');
+    if (fields.size() != 2 || entries.contains(fields[0].toLower())) continue;
+    entries.insert(fields[0].toLower(), {fields[0], folder + "/" + fields[1]});
+  }
+}
+
+// Name (lower case) to entry, read once from the generators' indexes.
 const QHash<QString, Entry>& Index() {
   static const QHash<QString, Entry> index = [] {
     InitPictureResources();
     QHash<QString, Entry> entries;
-    QFile file(":/pictures/index.txt");
-    if (!file.open(QIODevice::ReadOnly)) return entries;
-    const QString text = QString::fromUtf8(file.readAll());
-    for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
-      const QStringList fields = line.split('\t');
-      if (fields.size() != 2) continue;
-      entries.insert(fields[0].toLower(), {fields[0], ":/pictures/" + fields[1]});
-    }
+    ReadIndex(QStringLiteral(":/pictures"), entries);
+    ReadIndex(QStringLiteral(":/flags"), entries);
     return entries;
   }();
   return index;

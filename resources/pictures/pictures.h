@@ -1,10 +1,13 @@
 // The program's own pictures: card faces and backs, suit symbols, the table
-// background, plates, frames, icons, menu and intro art and cursors.
+// background, plates, frames, icons, menu and intro art and cursors, and
+// the small country flags.
 //
-// They are drawn by the quarlo-art generator at build time and compiled into
-// this library as Qt resources. Names are the ones the table and menu code
-// composes ("Ch09", "Ob01MoRB", "FonG"); lookups ignore case, as resource
-// names always have.
+// All but the flags are drawn by the quarlo-art generator at build time; the
+// flags are cut out of the public-domain flag pictures of the Debian package
+// iso-flags-png-320x240 and scaled down at build time (flags/). Both are
+// compiled into this library as Qt resources. Names are the ones the table
+// and menu code composes ("Ch09", "Ob01MoRB", "FonG", "Russia"); lookups
+// ignore case, as resource names always have.
 #pragma once
 
 #include <QImage>
@@ -31,6 +34,11 @@ QStringList BuiltInPictureNames();
 // that need the whole file, such as QMovie for the animated GIFs; empty when
 // there is no such picture.
 QString BuiltInPicturePath(const QString& name);
+
+// The small country flags are named by the country's picture name
+// ("Russia", "Bosnia_Herz."; see resources/countries.h) and are this size.
+inline constexpr int kFlagWidth = 16;
+inline constexpr int kFlagHeight = 11;
 
 // The custom cursors are 32 x 32 pictures; this is the pixel that points.
 struct CursorHotspot {

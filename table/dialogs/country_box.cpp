@@ -15,7 +15,7 @@ QImage FlagPicture(std::string_view picture) {
 CountryBox::CountryBox(QComboBox* continents, QComboBox* countries, LanguageIndex language, QObject* parent)
     : QObject(parent), continents_(continents), countries_(countries), language_(language) {
   for (int c = 1; c <= kContinentCount; ++c) continents_->addItem(Utf8(ContinentName(c, language_)), c);
-  countries_->setIconSize(QSize(24, 16));
+  countries_->setIconSize(QSize(kFlagWidth, kFlagHeight));
   connect(continents_, &QComboBox::activated, this, [this](int index) {
     FillCountries(index + 1);
     countries_->setCurrentIndex(0);
@@ -33,8 +33,7 @@ void CountryBox::FillCountries(int continent) {
     if (flag.isNull())
       countries_->addItem(name, c.number);
     else
-      countries_->addItem(QIcon(QPixmap::fromImage(flag.scaled(24, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation))),
-                          name, c.number);
+      countries_->addItem(QIcon(QPixmap::fromImage(flag)), name, c.number);
   }
 }
 

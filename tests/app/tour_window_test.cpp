@@ -18,6 +18,7 @@
 #include "online/remembered_account.h"
 #include "records/history_file.h"
 #include "records/settings_file.h"
+#include "resources/pictures/pictures.h"
 #include "table/dialogs/notice_window.h"
 #include "table/dialogs/trump_dialog.h"
 #include "tests/app/near_seat.h"
@@ -176,6 +177,10 @@ TEST_F(TourWindowTest, APlayerTakesASeatBesideTheComputerPlaysTheGameAndSeesTheT
   ASSERT_EQ(top->Rows().size(), 2u);
   EXPECT_EQ(top->Rows()[0].nick, robotResult > 0 ? "Robot" : "Tester");
   EXPECT_EQ(top->Place(), robotResult > 0 ? 2 : 1);
+  // Each row shows its player's small flag (the fixture's accounts are French).
+  const QImage flag = BuiltInPicture("France");
+  ASSERT_FALSE(flag.isNull());
+  EXPECT_EQ(top->grab().toImage().pixelColor(100 + 2, 70 - 11 + 5), flag.pixelColor(2, 5));
   top->ShowKind(2);  // by games: both played one
   ASSERT_TRUE(WaitFor([&] { return top->Loaded(); }));
   EXPECT_EQ(top->Rows()[0].score, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "resources/countries.h"
 #include "tests/resources/utf8.h"
@@ -72,6 +73,15 @@ TEST(Countries, PictureNames) {
   EXPECT_TRUE(FindCountry("6-012")->picture.empty());
   EXPECT_FALSE(FindCountryByPicture("").has_value());
   EXPECT_FALSE(FindCountryByPicture("Atlantis").has_value());
+}
+
+TEST(Countries, FlagNameFromACodeOrAPictureName) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"1-015", "France"},   {"France", "France"},  {"3-035", "Virgin_Islands"}, {"Serbia-Mont.", "Serbia-Mont."},
+      {"1-000", ""},         {"Unknown", ""},       {"6-012", ""},  // Congo Republic has no picture
+      {"", ""},              {"X", ""},             {"9-001", ""},
+  };
+  for (const auto& [given, flag] : cases) EXPECT_EQ(CountryFlagName(given), flag) << given;
 }
 
 TEST(Countries, NamesInTheInterfaceLanguage) {

@@ -1,11 +1,15 @@
 // Pictures of the dressed windows for looking them over:
 //   dialog_shots OUTDIR PACKDIR [SERVER NICK PW]
 // writes the general score, end-of-cycle, history, welcome, suit and options windows
-// in every design
+// in every design, the account windows, the passport and its opened country
+// choice
 // (with QovCGraph1.dll from PACKDIR beside a scratch program folder, and
 // without it) as PNG files into OUTDIR.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <fstream>
 #include <QTemporaryDir>
@@ -178,6 +182,22 @@ int main(int argc, char** argv) {
       ok &= Save(editor, out, QString("card-editor-%1").arg(d.name));
       PassportWindow passport(look, nullptr, DressWindow(withPack, look, kPassportDress));
       ok &= Save(passport, out, QString("passport-%1").arg(d.name));
+      // The country choice opened, with its flags: the list is a window of its
+      // own, so this one is taken from the screen (run under xvfb-run).
+      passport.show();
+      if (const QList<QComboBox*> boxes = passport.findChildren<QComboBox*>(); boxes.size() >= 2) {
+        QComboBox* countries = boxes[1];
+        countries->setCurrentIndex(std::min(20, countries->count() - 1));
+        countries->showPopup();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+        const QRect around = passport.frameGeometry().united(countries->view()->window()->frameGeometry());
+        ok &= screen.copy(around).save(out.filePath(QString("country-choice-%1.png").arg(d.name)));
+        countries->hidePopup();
+      }
+      passport.hide();
     }
   }
   return ok ? 0 : 1;
