@@ -245,17 +245,23 @@ QImage Desktop() {
   return image;
 }
 
+// A round lamp lit from its upper left, of radius `r` around `centre`.
+void DrawLamp(QPainter& p, QPointF centre, double r, QColor base) {
+  const double k = r / 10.5;
+  QRadialGradient g(centre - QPointF(3 * k, 4 * k), 13 * k);
+  g.setColorAt(0, Qt::white);
+  g.setColorAt(0.25, base.lighter(140));
+  g.setColorAt(1, base.darker(140));
+  p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.2 * k));
+  p.setBrush(g);
+  p.drawEllipse(centre, r, r);
+}
+
 QImage Lamp(QColor base) {
   QImage image = NewImage(24, 24);
   QPainter p(&image);
   Smooth(p);
-  QRadialGradient g(QPointF(9, 8), 13);
-  g.setColorAt(0, Qt::white);
-  g.setColorAt(0.25, base.lighter(140));
-  g.setColorAt(1, base.darker(140));
-  p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.2));
-  p.setBrush(g);
-  p.drawEllipse(QPointF(12, 12), 10.5, 10.5);
+  DrawLamp(p, QPointF(12, 12), 10.5, base);
   return image;
 }
 
@@ -277,14 +283,7 @@ QImage TourServer(bool on) {
     p.setPen(QPen(QColor(255, 255, 255, on ? 110 : 60), 1));
     for (double x : {12.0, 15.5, 19.0}) p.drawLine(QPointF(x, top + 3), QPointF(x, top + 8));
   }
-  const QColor lamp = on ? QColor(0x30, 0xE0, 0x40) : QColor(0xE0, 0x28, 0x28);
-  QRadialGradient glow(QPointF(34, 43), 5);
-  glow.setColorAt(0, Qt::white);
-  glow.setColorAt(0.35, lamp.lighter(130));
-  glow.setColorAt(1, lamp.darker(140));
-  p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1));
-  p.setBrush(glow);
-  p.drawEllipse(QPointF(34, 43), 4.2, 4.2);
+  DrawLamp(p, QPointF(34, 43), 4.2, on ? QColor(0x30, 0xE0, 0x40) : QColor(0xE0, 0x28, 0x28));
   FillSuit(p, Suit::Spades, QRectF(29, 8.5, 8, 7));
   return image;
 }
