@@ -7,6 +7,8 @@
 #include "app/tour_top_ten.h"
 #include "app/tour_window.h"
 #include "net/peer_seat_one.h"
+#include "online/ranking/ranking_access.h"
+#include "online/ranking/top_ten_reader.h"
 #include "online/online_session.h"
 #include "online/tour_requests.h"
 #include "records/cp1251.h"
@@ -38,12 +40,22 @@ void MainWindow::OpenTournament() {
     tourWindow_->raise();
     return;
   }
-  auto* window = new TourWindow(*online_, *tour_, settings_, this);
+  auto* window = new TourWindow(*online_, *tour_, settings_, this, RankingDress(programDir_, settings_, kTourDress));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setModal(true);
   connect(window, &TourWindow::CueRequested, this, &MainWindow::PlayCue);
   connect(window, &TourWindow::TopTenRequested, window, [this, window](const TourPlayer& own) {
-    auto* top = new TourTopTenWindow(*online_, own, settings_, window);
+    QDialog* top = nullptr;
+    if (window->Purple()) {
+      // The Purple design keeps one top-ten window for every list: the
+      // world reader, opened on the tournament's table.
+      topTenChoice_ = static_cast<int>(TopTenTable::Tournament);
+      top = new TopTenReader(Ranking(), settings_, topTenChoice_, window,
+                             RankingDress(programDir_, settings_, kTopTenReaderDress));
+    } else {
+      top = new TourTopTenWindow(*online_, own, settings_, window,
+                                 RankingDress(programDir_, settings_, kTourTopTenDress));
+    }
     top->setAttribute(Qt::WA_DeleteOnClose);
     top->setModal(true);
     top->open();

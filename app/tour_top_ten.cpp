@@ -7,32 +7,42 @@
 #include "online/reply_reader.h"
 #include "resources/countries.h"
 #include "resources/pictures/pictures.h"
+#include "table/design_font.h"
+#include "table/dialogs/dialog_look.h"
 #include "table/paint_helpers.h"
 
 namespace quarlo {
 namespace {
 
 constexpr char kKindLetter[] = {'s', 'r', 'k'};
+constexpr int kHeaderHeight = 44;
 
 }  // namespace
 
 TourTopTenWindow::TourTopTenWindow(OnlineSession& online, const TourPlayer& own, const Settings& settings,
-                                   QWidget* parent)
+                                   QWidget* parent, const WindowDress& dress)
     : QDialog(parent), online_(online), own_(own), settings_(settings) {
   setObjectName(QStringLiteral("TFormTourTop10"));
   setWindowTitle(W(WordId::TournamentTopTen));
-  setFixedSize(600, 450);
+  SetFixedClient(this, 600, 450);
+  purple_ = dress.look == AuxLook::Purple;
+  if (purple_) PaintPurpleWindow(this, dress.background);
+  auto* header = new DressHeader(dress, QStringLiteral("GCap550"), W(WordId::OnlineTopTen).toUpper(),
+                                 DesignFont(settings.fontSerif, ScaledFontHeight(24, settings.scaleSerif), true), this);
+  header->setGeometry(0, 0, 600, kHeaderHeight);
+  NoticeMissingGraphicsOnShow(this, settings, dress);
+
   group_ = new QButtonGroup(this);
   const WordId kinds[] = {WordId::Score, WordId::Rating, WordId::Games};
   for (int k = 0; k < 3; ++k) {
     auto* radio = new QRadioButton(W(kinds[k]), this);
     radio->setGeometry(20 + 140 * k, 262, 130, 24);
+    if (purple_) radio->setStyleSheet(QStringLiteral("color: %1;").arg(kPurpleText.name()));
     group_->addButton(radio, k);
   }
   group_->button(0)->setChecked(true);
   connect(group_, &QButtonGroup::idClicked, this, &TourTopTenWindow::ShowKind);
-  ok_ = new ThemedButton(QStringLiteral("Ok"), this);
-  ok_->setGeometry(200, 395, 200, 40);
+  ok_ = MakeDressedButton(this, QStringLiteral("Ok"), settings, dress, QRect(200, 395, 200, 40));
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   ShowKind(0);
 }
@@ -66,17 +76,10 @@ void TourTopTenWindow::ShowKind(int kind) {
 
 void TourTopTenWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), QColor(255, 250, 235));
-  QFont title = font();
-  title.setPixelSize(24);
-  title.setBold(true);
-  p.setFont(title);
-  p.setPen(QColor(128, 0, 0));
-  p.drawText(QRect(0, 5, width(), 35), Qt::AlignCenter, W(WordId::OnlineTopTen));
   QFont row = font();
   row.setPixelSize(14);
   p.setFont(row);
-  p.setPen(Qt::black);
+  p.setPen(purple_ ? kPurpleText : QColor(0, 0, 0x80));
   if (failed_) {
     p.drawText(QRect(0, 190, width(), 20), Qt::AlignCenter, W(WordId::NoConnect));
   } else {

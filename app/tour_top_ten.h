@@ -12,14 +12,18 @@
 #include "online/online_session.h"
 #include "online/tour_requests.h"
 #include "resources/words.h"
+#include "table/dialogs/window_dress.h"
 #include "table/themed_button.h"
 
 namespace quarlo {
 
+inline constexpr DressNames kTourTopTenDress = {"GFormTopTen", "", "OnlineTopTen", "GLenta380x120", "GFormTopTenL"};
+
 class TourTopTenWindow : public QDialog {
   Q_OBJECT
  public:
-  TourTopTenWindow(OnlineSession& online, const TourPlayer& own, const Settings& settings, QWidget* parent = nullptr);
+  TourTopTenWindow(OnlineSession& online, const TourPlayer& own, const Settings& settings, QWidget* parent = nullptr,
+                   const WindowDress& dress = {});
 
   // 0 score, 1 rating, 2 games.
   void ShowKind(int kind);
@@ -41,6 +45,7 @@ class TourTopTenWindow : public QDialog {
   const Settings& settings_;
   QButtonGroup* group_;
   ThemedButton* ok_;
+  bool purple_ = false;
   int kind_ = 0;
   int asked_ = 0;  // the latest request; older answers are dropped
   bool loaded_ = false;

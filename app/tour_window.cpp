@@ -1,9 +1,12 @@
 #include "app/tour_window.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPainter>
 
+#include "online/ranking/ranking_access.h"
 #include "online/reply_reader.h"
 #include "records/cp1251.h"
 #include "resources/pictures/pictures.h"
@@ -16,6 +19,8 @@ namespace {
 constexpr int kRowTop = 150;
 constexpr int kRowStep = 35;
 constexpr int kRowHeight = 30;
+constexpr int kHeaderHeight = 56;
+constexpr int kPictureRowStep = 43;
 
 QFont Sized(QFont f, int pixels) {
   f.setPixelSize(pixels);
@@ -24,12 +29,46 @@ QFont Sized(QFont f, int pixels) {
 
 }  // namespace
 
-TourWindow::TourWindow(OnlineSession& online, TourGame& game, const Settings& settings, QWidget* parent)
+TourResultsPicture::TourResultsPicture(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Image1"));
+}
+
+void TourResultsPicture::SetLines(const QStringList& labels, const QStringList& values) {
+  labels_ = labels;
+  values_ = values;
+  update();
+}
+
+void TourResultsPicture::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setFont(font());
+  const int valueRight = std::min(310, width() - 4);
+  for (int r = 0; r < labels_.size(); ++r) {
+    const QRect row(0, r * kPictureRowStep, width(), kPictureRowStep);
+    p.setPen(kPurpleText);
+    p.drawText(row.adjusted(7, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, labels_[r]);
+    // A long value (a city, a nick) is cut at the label's end rather than
+    // drawn over it.
+    if (r < values_.size()) {
+      p.setPen(kPurpleValue);
+      const QRect value(row.left() + 120, row.top(), valueRight - 120, row.height());
+      p.drawText(value, Qt::AlignRight | Qt::AlignVCenter,
+                 p.fontMetrics().elidedText(values_[r], Qt::ElideRight, value.width()));
+    }
+  }
+}
+
+TourWindow::TourWindow(OnlineSession& online, TourGame& game, const Settings& settings, QWidget* parent,
+                       const WindowDress& dress)
     : QDialog(parent), online_(online), game_(game), settings_(settings) {
   setObjectName(QStringLiteral("TFTour"));
-  setFixedSize(940, 550);
-  setWindowTitle(W(WordId::WorldOnlineTournament));
+  purple_ = FrameRankingWindow(this, W(WordId::WorldOnlineTournament), QStringLiteral("GCap550"), 30, settings_, dress,
+                               QSize(940, 550), kHeaderHeight);
   notice = [this](const QString& text) { ShowNotice(this, settings_, text); };
+  // Everything below lies over the header band, the server picture included.
+  auto button = [this, &dress](const QString& text, const QRect& r, int pixels) {
+    return MakeDressedButton(this, text, settings_, dress, r, pixels);
+  };
 
   labelWe_ = new QLabel(this);
   labelWe_->setObjectName(QStringLiteral("LabelWe"));
@@ -38,7 +77,7 @@ TourWindow::TourWindow(OnlineSession& online, TourGame& game, const Settings& se
   labelWe_->setWordWrap(true);
   image3_ = new QLabel(this);
   image3_->setObjectName(QStringLiteral("Image3"));
-  image3_->setGeometry(880, 10, 48, 48);
+  image3_->setGeometry(880, 4, 48, 48);
   image3_->setAlignment(Qt::AlignCenter);
   labelPl_ = new QLabel(W(WordId::MyResults), this);
   labelPl_->setObjectName(QStringLiteral("LabelPl"));
@@ -55,34 +94,37 @@ TourWindow::TourWindow(OnlineSession& online, TourGame& game, const Settings& se
   results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   results_->setFocusPolicy(Qt::NoFocus);
   results_->setToolTip(W(WordId::NumberGames) + " 1");
+  if (purple_) {
+    results_->hide();
+    image1_ = new TourResultsPicture(this);
+    image1_->setGeometry(605, 150, 325, 6 * kPictureRowStep);
+    image1_->setFont(Sized(font(), 18));
+    image1_->setToolTip(W(WordId::NumberGames) + " 1");
+  }
 
   const QString rules = W(WordId::NoOptions);
   for (int n = 1; n <= kTournamentTables; ++n) {
     const int top = kRowTop + (n - 1) * kRowStep;
-    auto* label = new ThemedButton(W(WordId::Table) + QStringLiteral(" \u2116 ") + QString::number(n), this);
-    label->setGeometry(10, top, 100, kRowHeight);
+    ThemedButton* label =
+        button(W(WordId::Table) + QStringLiteral(" \u2116 ") + QString::number(n), QRect(10, top, 100, kRowHeight), 14);
     label->setEnabled(false);
     label->setToolTip(rules);
     for (int s = 1; s <= 2; ++s) {
-      auto* b = new ThemedButton(W(WordId::ServerOff), this);
+      ThemedButton* b = button(W(WordId::ServerOff), QRect(s == 1 ? 115 : 355, top, 235, kRowHeight), 14);
       b->setObjectName(QStringLiteral("Seat%1_%2").arg(n).arg(s));
-      b->setGeometry(s == 1 ? 115 : 355, top, 235, kRowHeight);
       b->setToolTip(rules);
       b->setEnabled(false);
       connect(b, &QPushButton::clicked, this, [this, n, s] { SeatClicked(n, s); });
       seats_[static_cast<std::size_t>(n)][static_cast<std::size_t>(s)] = b;
     }
   }
-  buttonUp_ = new ThemedButton(W(WordId::Refresh), this);
+  buttonUp_ = button(W(WordId::Refresh), QRect(8, 500, 280, 45), 18);
   buttonUp_->setObjectName(QStringLiteral("ButtonUp"));
-  buttonUp_->setGeometry(8, 500, 280, 45);
   buttonUp_->setToolTip(W(WordId::NumberGames) + " 1");
-  buttonOk_ = new ThemedButton(W(WordId::Close), this);
+  buttonOk_ = button(W(WordId::Close), QRect(333, 500, 280, 45), 18);
   buttonOk_->setObjectName(QStringLiteral("ButtonOk"));
-  buttonOk_->setGeometry(333, 500, 280, 45);
-  buttonTop_ = new ThemedButton(W(WordId::Top10), this);
+  buttonTop_ = button(W(WordId::Top10), QRect(650, 500, 280, 45), 18);
   buttonTop_->setObjectName(QStringLiteral("ButtonTop"));
-  buttonTop_->setGeometry(650, 500, 280, 45);
   connect(buttonUp_, &QPushButton::clicked, this, &TourWindow::Refresh);
   connect(buttonOk_, &QPushButton::clicked, this, &TourWindow::close);
   connect(buttonTop_, &QPushButton::clicked, this, [this] { emit TopTenRequested(own_); });
@@ -159,6 +201,7 @@ void TourWindow::ShowResults(const QString& known) {
       results_->setItem(r, 0, new QTableWidgetItem(labels[r]));
       results_->setItem(r, 1, new QTableWidgetItem(values[r]));
     }
+    if (image1_) image1_->SetLines(labels, values);
   };
   if (!known.isEmpty()) return fill(known);
   Request(TourPlaceRequest('s', own_.score), [fill, this](bool ok, const std::string& body) {

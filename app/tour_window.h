@@ -16,16 +16,36 @@
 #include "app/tour_game.h"
 #include "online/online_session.h"
 #include "online/tour_seats.h"
+#include "table/dialogs/window_dress.h"
 #include "table/themed_button.h"
 
 namespace quarlo {
+
+inline constexpr DressNames kTourDress = {"GFormTour", "", "WorldOnlineTournament", "GLenta380x120", "GFormTourL"};
+
+// The player's results drawn on the window's picture, as the Purple design
+// shows them in place of the grid.
+class TourResultsPicture : public QWidget {
+ public:
+  explicit TourResultsPicture(QWidget* parent);
+  void SetLines(const QStringList& labels, const QStringList& values);
+  const QStringList& Values() const { return values_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QStringList labels_;
+  QStringList values_;
+};
 
 class TourWindow : public QDialog {
   Q_OBJECT
  public:
   static constexpr int kRefreshMs = 10000;
 
-  TourWindow(OnlineSession& online, TourGame& game, const Settings& settings, QWidget* parent = nullptr);
+  TourWindow(OnlineSession& online, TourGame& game, const Settings& settings, QWidget* parent = nullptr,
+             const WindowDress& dress = {});
   ~TourWindow() override;
 
   ThemedButton* SeatButtonAt(int table, int seat) const {
@@ -36,6 +56,9 @@ class TourWindow : public QDialog {
   ThemedButton* TopButton() const { return buttonTop_; }
   QLabel* InfoLabel() const { return labelWe_; }
   QTableWidget* Results() const { return results_; }
+  // The Purple design's results picture; null in the grey designs.
+  TourResultsPicture* ResultsPicture() const { return image1_; }
+  bool Purple() const { return purple_; }
   HeldSeat Held() const { return held_; }
   const TourPlayer& Own() const { return own_; }
   bool ServerUp() const { return serverUp_; }
@@ -77,6 +100,8 @@ class TourWindow : public QDialog {
   QLabel* labelPl_;
   QLabel* image3_;
   QTableWidget* results_;
+  TourResultsPicture* image1_ = nullptr;
+  bool purple_ = false;
   QTimer timer1_;
   QTimer timer2_;
   std::array<TourTable, kTournamentTables + 1> tables_{};

@@ -78,6 +78,7 @@ struct ShowCounter {
   int dealNumber;
   int gameNumber;
   Suit trump;  // kNoSuit until a player takes trump
+  int gamesOutOf = 20;  // a cycle of 20 games; a tournament game stands alone
 };
 
 struct ShowScores {

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kPickUpPauseMs = 500;
 constexpr int kCollectPauseMs = 400;
+constexpr int kNextRoundPauseMs = 1000;
 
 }  // namespace
 
@@ -294,7 +295,7 @@ void Game::AfterBidPhase() {
       EmitButtons(Caption::ToPlay, false, Caption::Pass, false);
       Emit(OpenTrumpDialog{deal_.pack.cards[24].suit});
       break;
-    case Phase::DealOver: EmitButtons(Caption::NextRound, leads_, Caption::Pass, false); break;
+    case Phase::DealOver: OfferNextRound(Caption::Pass); break;
     default: EmitButtons(Caption::ToPlay, false, Caption::Pass, false); break;
   }
 }
@@ -394,9 +395,19 @@ void Game::DoScoreShown() {
   EmitScores();
   EmitCue(deal_.dealWinner == 2 ? "WKoGutX" : "WKoBadX");
   if (game_.phase == Phase::DealOver)
-    EmitButtons(Caption::NextRound, leads_, Caption::ExitToMenu, false);
+    OfferNextRound(Caption::ExitToMenu);
   else
     EmitButtons(Caption::ToSumUp, true, Caption::ExitToMenu, false);
+}
+
+void Game::OfferNextRound(Caption caption8) {
+  if (leads_ && AtTournament(seats_)) {
+    // Seat 1 deals the next round for both: the button waits a second so
+    // that the other seat sees the scored deal before its hands change.
+    EmitButtons(Caption::NextRound, false, caption8, false);
+    Emit(Pause{kNextRoundPauseMs});
+  }
+  EmitButtons(Caption::NextRound, leads_, caption8, false);
 }
 
 void Game::DoSumUp() {
@@ -458,7 +469,9 @@ void Game::EmitScores() {
 }
 
 void Game::EmitCounter() {
-  if (record_) Emit(ShowCounter{game_.dealNumber, game_.gameNumber, deal_.maker ? deal_.trump : kNoSuit});
+  if (record_)
+    Emit(ShowCounter{game_.dealNumber, game_.gameNumber, deal_.maker ? deal_.trump : kNoSuit,
+                     AtTournament(seats_) ? 1 : 20});
 }
 
 void Game::EmitCue(const char* name) {

@@ -113,6 +113,7 @@ class Game {
   void DoCollectTrick(int by);
   void DoNextDeal(int by);
   void DoScoreShown();
+  void OfferNextRound(Caption caption8);
   void DoSumUp();
   void DoFinishGame();
   void AfterBidPhase();

@@ -86,7 +86,7 @@ void TableView::Apply(const Effect& effect) {
           counter_ = e;
           if (newDeal) emit DealShown();
           setToolTip(Utf8(Word(WordId::Game, ValidLanguage(look_.language))) +
-                     QString(": %1 / 20").arg(e.gameNumber));
+                     QString(": %1 / %2").arg(e.gameNumber).arg(e.gamesOutOf));
         }
       },
       effect);

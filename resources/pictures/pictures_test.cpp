@@ -57,10 +57,11 @@ std::vector<Expected> ExpectedPictures() {
   for (int i = 0; i < 6; ++i) all.push_back({QString("Flame%1").arg(i), 20, 30});
   for (int i = 1; i <= 4; ++i) all.push_back({QString("Intro%1").arg(i), 55, 70});
   for (const char* icon : {"AdvGiftR", "Android", "GooglePlay", "AdvGiftG", "Earth48", "Stats", "Help48",
-                           "Tour48", "Account48", "Windows", "Warning48"}) {
+                           "Tour48", "Account48", "Windows", "Warning48", "GTourOn", "GTourOff"}) {
     all.push_back({icon, 48, 48});
   }
   for (const char* lamp : {"LampR24", "LampY24", "LampG24"}) all.push_back({lamp, 24, 24});
+  for (const char* face : {"FaceMan16", "FaceWoman16"}) all.push_back({face, 16, 16});
   for (const CursorHotspot& cursor : kCursorHotspots) {
     all.push_back({QString::fromLatin1(cursor.name.data(), static_cast<qsizetype>(cursor.name.size())),
                    kCursorSize, kCursorSize});

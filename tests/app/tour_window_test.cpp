@@ -15,12 +15,14 @@
 #include "app/tour_top_ten.h"
 #include "app/tour_window.h"
 #include "online/deployment.h"
+#include "online/ranking/top_ten_reader.h"
 #include "online/remembered_account.h"
 #include "records/history_file.h"
 #include "records/settings_file.h"
 #include "resources/pictures/pictures.h"
 #include "table/dialogs/notice_window.h"
 #include "table/dialogs/trump_dialog.h"
+#include "table/pack_choice.h"
 #include "tests/app/near_seat.h"
 #include "tests/app/program_dir.h"
 #include "tests/server/server_fixture.h"
@@ -185,6 +187,41 @@ TEST_F(TourWindowTest, APlayerTakesASeatBesideTheComputerPlaysTheGameAndSeesTheT
   ASSERT_TRUE(WaitFor([&] { return top->Loaded(); }));
   EXPECT_EQ(top->Rows()[0].score, 1);
   QTest::mouseClick(top->OkButton(), Qt::LeftButton);
+}
+
+// The Purple design draws the results on the window's picture and shows
+// the tournament's best in the world reader, on the tournament's table.
+TEST_F(TourWindowTest, InPurpleTheResultsAreDrawnAndTopTenIsTheWorldReader) {
+  window.reset();
+  fs::copy_file(fs::path(QUARLO_PACKS_DIR) / std::string(kGraphicsFile), dir / std::string(kGraphicsFile));
+  Settings purple;
+  purple.auxPurpleDesign = true;
+  ASSERT_TRUE(SaveSettings(dir, purple).ok());
+  window = std::make_unique<MainWindow>(dir);
+  window->confirm = [](const QString&) { return true; };
+  window->show();
+  ASSERT_TRUE(window->StartUp());
+  window->LeaveIntro();
+  ASSERT_TRUE(WaitFor([&] { return window->Online()->State() == AccountState::SignedIn; }));
+
+  window->OpenTournament();
+  TourWindow* tour = window->TournamentWindow();
+  ASSERT_TRUE(tour);
+  ASSERT_TRUE(tour->Purple());
+  ASSERT_TRUE(tour->ResultsPicture());
+  EXPECT_FALSE(tour->Results()->isVisible());
+  ASSERT_TRUE(WaitFor([&] { return tour->ServerUp() && tour->ResultsPicture()->Values().size() == 6; }));
+  EXPECT_EQ(tour->ResultsPicture()->Values()[0], "Tester");
+  Shot(tour, "tour2-window-purple");
+
+  QTest::mouseClick(tour->TopButton(), Qt::LeftButton);
+  TopTenReader* reader = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (reader = tour->findChild<TopTenReader*>()) != nullptr; }));
+  EXPECT_EQ(reader->Current(), TopTenTable::Tournament);
+  EXPECT_FALSE(tour->findChild<TourTopTenWindow*>());
+  EXPECT_TRUE(WaitFor([&] { return !reader->Rows()->Waiting(); }));
+  Shot(reader, "tour2-top-ten-purple");
+  reader->accept();
 }
 
 TEST_F(TourWindowTest, ThePlayerOnSeatOneLeadsTheGameAndReportsItsResult) {

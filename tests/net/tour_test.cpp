@@ -193,6 +193,7 @@ class TinyRelay {
   std::optional<std::string> result_;
   std::array<std::array<int, 3>, 3> points_{};  // by seat: the points when the last deal was scored
   int deals = 0;
+  int nextRoundOffers = 0;
 
  private:
   void Deal() {
@@ -212,7 +213,16 @@ class TinyRelay {
   // it is once both have heard everything.
   bool Flush(Seat& s) {
     const EffectList effects = s.game.TakeEffects();
-    for (const Effect& e : effects) {
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+      const Effect& e = effects[i];
+      if (const auto* c = std::get_if<ShowCounter>(&e)) EXPECT_EQ(c->gamesOutOf, 1);
+      // Seat 1 offers "Next Round" only after a second's pause; seat 2 never.
+      if (const auto* b = std::get_if<SetButtons>(&e); b && b->caption7 == Caption::NextRound && b->enabled7) {
+        ++nextRoundOffers;
+        EXPECT_EQ(s.link.Seat(), 1);
+        const Pause* before = i > 0 ? std::get_if<Pause>(&effects[i - 1]) : nullptr;
+        EXPECT_TRUE(before && before->ms == 1000);
+      }
       const Moved* m = std::get_if<Moved>(&e);
       if (!m) continue;
       if (auto frame = s.link.Outgoing(*m)) {
@@ -241,6 +251,7 @@ TEST(TourGame, TwoSeatsPlayAWholeGameThroughTheRelay) {
   EXPECT_EQ(one.refused, 0);
   EXPECT_EQ(two.refused, 0);
   EXPECT_GT(relay.deals, 1);
+  EXPECT_GT(relay.nextRoundOffers, 0);
   // Each saw the same game from its side, and seat 1 reported the points,
   // not the summed result.
   const auto& p1 = relay.points_[1];

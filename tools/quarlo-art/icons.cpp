@@ -245,17 +245,78 @@ QImage Desktop() {
   return image;
 }
 
+// A round lamp lit from its upper left, of radius `r` around `centre`.
+void DrawLamp(QPainter& p, QPointF centre, double r, QColor base) {
+  const double k = r / 10.5;
+  QRadialGradient g(centre - QPointF(3 * k, 4 * k), 13 * k);
+  g.setColorAt(0, Qt::white);
+  g.setColorAt(0.25, base.lighter(140));
+  g.setColorAt(1, base.darker(140));
+  p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.2 * k));
+  p.setBrush(g);
+  p.drawEllipse(centre, r, r);
+}
+
 QImage Lamp(QColor base) {
   QImage image = NewImage(24, 24);
   QPainter p(&image);
   Smooth(p);
-  QRadialGradient g(QPointF(9, 8), 13);
-  g.setColorAt(0, Qt::white);
-  g.setColorAt(0.25, base.lighter(140));
-  g.setColorAt(1, base.darker(140));
-  p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.2));
-  p.setBrush(g);
-  p.drawEllipse(QPointF(12, 12), 10.5, 10.5);
+  DrawLamp(p, QPointF(12, 12), 10.5, base);
+  return image;
+}
+
+// The tournament server's state: a rack of three units with its lamp lit
+// green while it runs; switched off, the rack is grey and the lamp red.
+QImage TourServer(bool on) {
+  QImage image = NewImage(48, 48);
+  QPainter p(&image);
+  Smooth(p);
+  const QColor body = on ? QColor(0x34, 0x4C, 0x7C) : QColor(0x6A, 0x6A, 0x70);
+  for (int unit = 0; unit < 3; ++unit) {
+    const double top = 6 + unit * 12.5;
+    QLinearGradient g(0, top, 0, top + 11);
+    g.setColorAt(0, body.lighter(140));
+    g.setColorAt(1, body.darker(120));
+    p.setPen(QPen(body.darker(170), 1.2));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(6, top, 36, 11), 2.5, 2.5);
+    p.setPen(QPen(QColor(255, 255, 255, on ? 110 : 60), 1));
+    for (double x : {12.0, 15.5, 19.0}) p.drawLine(QPointF(x, top + 3), QPointF(x, top + 8));
+  }
+  DrawLamp(p, QPointF(34, 43), 4.2, on ? QColor(0x30, 0xE0, 0x40) : QColor(0xE0, 0x28, 0x28));
+  FillSuit(p, Suit::Spades, QRectF(29, 8.5, 8, 7));
+  return image;
+}
+
+// A 16 x 16 head and shoulders for the top-ten rows: short dark hair and a
+// blue coat, or long fair hair and a red dress.
+QImage Face(bool man) {
+  QImage image = NewImage(16, 16);
+  QPainter p(&image);
+  Smooth(p);
+  const QColor hair = man ? QColor(0x4A, 0x30, 0x1C) : QColor(0xD8, 0xA8, 0x40);
+  if (!man) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(hair);
+    p.drawRoundedRect(QRectF(3.2, 2.5, 9.6, 10.5), 4, 4);
+  }
+  p.setPen(QPen(QColor(0x40, 0x28, 0x18), 0.7));
+  p.setBrush(man ? QColor(0x28, 0x4C, 0x9C) : QColor(0xC0, 0x24, 0x3C));
+  QPainterPath shoulders;
+  shoulders.moveTo(1.5, 16);
+  shoulders.cubicTo(2, 11.5, 5, 10.5, 8, 10.5);
+  shoulders.cubicTo(11, 10.5, 14, 11.5, 14.5, 16);
+  shoulders.closeSubpath();
+  p.drawPath(shoulders);
+  p.setBrush(QColor(0xF2, 0xC8, 0xA0));
+  p.drawEllipse(QPointF(8, 6.8), 3.4, 3.9);
+  p.setPen(Qt::NoPen);
+  p.setBrush(hair);
+  QPainterPath top;
+  top.moveTo(4.5, 6.5);
+  top.cubicTo(4.5, 1.2, 11.5, 1.2, 11.5, 6.5);
+  top.cubicTo(10, 4.2, 6, 4.2, 4.5, 6.5);
+  p.drawPath(top);
   return image;
 }
 
@@ -461,6 +522,10 @@ void DrawIcons(Catalog& catalog) {
   AddPng(catalog, "LampY24", Lamp(QColor(0xF0, 0xC0, 0x10)));
   AddPng(catalog, "LampG24", Lamp(QColor(0x20, 0xC0, 0x30)));
   AddPng(catalog, "Warning48", Warning());
+  AddPng(catalog, "GTourOn", TourServer(true));
+  AddPng(catalog, "GTourOff", TourServer(false));
+  AddPng(catalog, "FaceMan16", Face(true));
+  AddPng(catalog, "FaceWoman16", Face(false));
   AddPng(catalog, "CURARROW", ArrowCursor());
   AddPng(catalog, "CURHAND", HandCursor());
   AddPng(catalog, "CURWAIT", WaitCursor());
