@@ -288,38 +288,6 @@ QImage TourServer(bool on) {
   return image;
 }
 
-// A 16 x 16 head and shoulders for the top-ten rows: short dark hair and a
-// blue coat, or long fair hair and a red dress.
-QImage Face(bool man) {
-  QImage image = NewImage(16, 16);
-  QPainter p(&image);
-  Smooth(p);
-  const QColor hair = man ? QColor(0x4A, 0x30, 0x1C) : QColor(0xD8, 0xA8, 0x40);
-  if (!man) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(hair);
-    p.drawRoundedRect(QRectF(3.2, 2.5, 9.6, 10.5), 4, 4);
-  }
-  p.setPen(QPen(QColor(0x40, 0x28, 0x18), 0.7));
-  p.setBrush(man ? QColor(0x28, 0x4C, 0x9C) : QColor(0xC0, 0x24, 0x3C));
-  QPainterPath shoulders;
-  shoulders.moveTo(1.5, 16);
-  shoulders.cubicTo(2, 11.5, 5, 10.5, 8, 10.5);
-  shoulders.cubicTo(11, 10.5, 14, 11.5, 14.5, 16);
-  shoulders.closeSubpath();
-  p.drawPath(shoulders);
-  p.setBrush(QColor(0xF2, 0xC8, 0xA0));
-  p.drawEllipse(QPointF(8, 6.8), 3.4, 3.9);
-  p.setPen(Qt::NoPen);
-  p.setBrush(hair);
-  QPainterPath top;
-  top.moveTo(4.5, 6.5);
-  top.cubicTo(4.5, 1.2, 11.5, 1.2, 11.5, 6.5);
-  top.cubicTo(10, 4.2, 6, 4.2, 4.5, 6.5);
-  p.drawPath(top);
-  return image;
-}
-
 QImage Warning() {
   QImage image = NewImage(48, 48);
   QPainter p(&image);
@@ -524,8 +492,6 @@ void DrawIcons(Catalog& catalog) {
   AddPng(catalog, "Warning48", Warning());
   AddPng(catalog, "GTourOn", TourServer(true));
   AddPng(catalog, "GTourOff", TourServer(false));
-  AddPng(catalog, "FaceMan16", Face(true));
-  AddPng(catalog, "FaceWoman16", Face(false));
   AddPng(catalog, "CURARROW", ArrowCursor());
   AddPng(catalog, "CURHAND", HandCursor());
   AddPng(catalog, "CURWAIT", WaitCursor());
