@@ -4,13 +4,15 @@
 
 #include "server/field_checks.h"
 #include "server/form_fields.h"
+#include "server/tournament_records.h"
 
 namespace quarlo::server {
 
 namespace {
 
-// A cycle is 20 games of at most 70 points either way.
-constexpr long long kMaxCycleScore = 20 * 70;
+// A cycle is 20 games of at most 80 points either way (a two-point deal
+// taken at 6:0 ends a game 8:0).
+constexpr long long kMaxCycleScore = 20 * kLargestPlayedResult;
 constexpr int kNeighbourhood = 2;  // rows shown above and below the player
 
 std::string Get(const FormFields& f, std::string_view name) {

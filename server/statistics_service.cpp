@@ -2,14 +2,16 @@
 
 #include "server/field_checks.h"
 #include "server/form_fields.h"
+#include "server/tournament_records.h"
 
 namespace quarlo::server {
 
 namespace {
 
-// A game adds at most one game, one cycle and its result (at most 70) to a
-// counter; anything larger is not a report of one game.
-constexpr long long kMaxCounterStep = 70;
+// A game adds at most one game, one cycle and its result to a counter; the
+// largest result is 80 (a two-point deal taken at 6:0 ends a game 8:0), and
+// anything larger is not a report of one game.
+constexpr long long kMaxCounterStep = kLargestPlayedResult;
 
 const char* const kCounterFields[] = {"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10", "R11", "R12"};
 

@@ -143,9 +143,12 @@ TEST_F(RankingGame, AbandonedAndPlayedRatedGamesChargeAndSettleTheAccount) {
   EXPECT_TRUE(questions.empty());
 
   // The finished game reaches the statistics too; nothing waits for that
-  // report, so it may come in a moment later.
+  // report, so it may come in a moment later. Ask at a gentle pace: the
+  // server refuses more than 100 requests a second from one address, and the
+  // game's report comes from the same address.
   std::optional<WorldStatistics> after;
   ASSERT_TRUE(WaitUntil([&] {
+    QTest::qWait(100);
     after = ReadStatisticsReply(server.PostList("/statistics", {{"gid", "80"}}));
     return after && after->counters[0] > 0;
   }, 3000));

@@ -107,15 +107,17 @@ TEST_F(RankingTest, StatisticsCounters) {
   EXPECT_TRUE(ReplyHasToken(server.Post("/statistics", "gid=80&stat3=1&stat4=Ann"), "ok"));
   EXPECT_TRUE(ReplyHasToken(
       server.Post("/statistics", "gid=80&R1=1&R2=0&R3=30&R4=0&R5=0&R6=0&R7=0&R8=0&R9=0&R10=0&R11=0&R12=0"), "ok"));
+  // An 8:0 game (a two-point deal taken at 6:0) is the largest result.
   EXPECT_TRUE(ReplyHasToken(
-      server.Post("/statistics", "gid=80&R1=1&R2=1&R3=0&R4=20&R5=0&R6=1&R7=0&R8=0&R9=0&R10=0&R11=0&R12=0"), "ok"));
+      server.Post("/statistics", "gid=80&R1=1&R2=1&R3=0&R4=80&R5=0&R6=1&R7=0&R8=0&R9=0&R10=0&R11=0&R12=0"), "ok"));
+  EXPECT_TRUE(ReplyHasToken(server.Post("/statistics", "gid=80&R1=1&R4=81"), "no"));
   EXPECT_TRUE(ReplyHasToken(server.Post("/statistics", "gid=80&stat1=5&stat2=0"), "no"));
   EXPECT_TRUE(ReplyHasToken(server.Post("/statistics", "gid=80&R1=-1"), "no"));
   EXPECT_TRUE(ReplyHasToken(server.Post("/statistics", "gid=180&stat1=1&stat2=1"), "ok"));
 
   const auto s = read();
   ASSERT_EQ(s.size(), 20u);
-  const char* expected[] = {"", "2", "1", "1", "Ann", "2", "1", "30", "20", "0", "1"};
+  const char* expected[] = {"", "2", "1", "1", "Ann", "2", "1", "30", "80", "0", "1"};
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(s[i], expected[i]) << "field " << i;
 }
 
