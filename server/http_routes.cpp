@@ -66,11 +66,11 @@ bool IsSafeRelativePath(const std::string& name) {
 // [first, last]; nothing for anything else (the whole file is sent).
 std::optional<std::pair<std::uintmax_t, std::uintmax_t>> SingleRange(const std::string& range, std::uintmax_t size) {
   if (!range.starts_with("bytes=") || range.find(',') != std::string::npos || size == 0) return std::nullopt;
-  const std::string spec = range.substr(6);
-  const auto dash = spec.find('-');
+  const std::string bounds = range.substr(6);
+  const auto dash = bounds.find('-');
   if (dash == std::string::npos) return std::nullopt;
-  const auto first = ParseInteger(spec.substr(0, dash));
-  const auto last = ParseInteger(spec.substr(dash + 1));
+  const auto first = ParseInteger(bounds.substr(0, dash));
+  const auto last = ParseInteger(bounds.substr(dash + 1));
   if (dash == 0) {
     if (!last || *last <= 0) return std::nullopt;
     const auto n = std::min<std::uintmax_t>(static_cast<std::uintmax_t>(*last), size);
@@ -78,7 +78,7 @@ std::optional<std::pair<std::uintmax_t, std::uintmax_t>> SingleRange(const std::
   }
   if (!first || *first < 0 || static_cast<std::uintmax_t>(*first) >= size) return std::nullopt;
   std::uintmax_t end = size - 1;
-  if (dash + 1 < spec.size()) {
+  if (dash + 1 < bounds.size()) {
     if (!last || *last < *first) return std::nullopt;
     end = std::min<std::uintmax_t>(static_cast<std::uintmax_t>(*last), size - 1);
   }
