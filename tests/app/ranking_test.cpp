@@ -21,6 +21,8 @@
 #include "online/reply_reader.h"
 #include "records/club_record.h"
 #include "table/dialogs/end_of_cycle_window.h"
+#include "app/radio_chat.h"
+#include "table/dialogs/chat_window.h"
 #include "table/dialogs/dialog_look.h"
 #include "table/dialogs/notice_window.h"
 #include "tests/app/main_window_fixture.h"
@@ -324,6 +326,23 @@ TEST_F(RankingGame, ALikeFromASignedInAccountCarriesItsNick) {
   const auto read = ReadStatisticsReply(server.PostList("/statistics", {{"gid", "80"}}));
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->lastLike, "Anna");
+}
+
+// The chat opened from the main window on a first run (the passport still
+// empty): closed and saying how to open it while nobody is signed in, open
+// for the account once one is.
+TEST_F(RankingGame, TheChatLineOpensForASignedInAccount) {
+  ASSERT_EQ(window->CurrentSettings().topTenNick, "");
+  for (const bool signedIn : {false, true}) {
+    if (signedIn) SignInRated("Chatty");
+    window->Extras()->OpenChat();
+    ChatWindow* chat = window->Extras()->OpenChatWindow();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->Edit1()->isEnabled(), signedIn);
+    EXPECT_EQ(chat->Edit1()->placeholderText().isEmpty(), signedIn) << chat->Edit1()->placeholderText().toStdString();
+    chat->close();
+    ASSERT_TRUE(WaitUntil([&] { return window->Extras()->OpenChatWindow() == nullptr; }, 2000));
+  }
 }
 
 class RankingPaused : public RankingGame {
