@@ -24,6 +24,8 @@ test: build
 # The program directory: the game, its club files, help and our packs.
 # Shared state files go one level up, in $(BUILD)/run.
 RUNDIR = $(BUILD)/run/Quarlo
+# Where `make server` listens; the layout's QuarloOnline.ini names it.
+LOCAL_SERVER = http://127.0.0.1:8580
 PACKS = QovCards06A.dll QovCards06B.dll QovBackG03.dll QovCGraph1.dll QovCVoice3.dll
 # The holiday calendar on the menu.
 PACKS += QovCalendar01.dll
@@ -41,7 +43,7 @@ layout: build
 	  if [ -e $(BUILD)/packs/$$f ]; then cp -u $(BUILD)/packs/$$f $(RUNDIR)/$$f; fi; \
 	done
 	@[ -e $(RUNDIR)/QuarloOnline.ini ] || \
-	  $(BUILD)/bin/quarlo-online deployment http://127.0.0.1:8580 > $(RUNDIR)/QuarloOnline.ini
+	  $(BUILD)/bin/quarlo-online deployment $(LOCAL_SERVER) > $(RUNDIR)/QuarloOnline.ini
 
 # The radio's station list and the music player's tracks (cut from our song
 # at build time). The list goes beside the program's folder and into the
@@ -73,6 +75,8 @@ server: build radio-music
 	@for f in $(PACKS); do \
 	  if [ -e $(BUILD)/packs/$$f ]; then cp -u $(BUILD)/packs/$$f server-data/downloads/$$f; fi; \
 	done
+	@tools/site-pages.sh server-data
+	@mkdir -p $(RUNDIR) && $(BUILD)/bin/quarlo-online deployment $(LOCAL_SERVER) > $(RUNDIR)/QuarloOnline.ini
 	@$(BUILD)/bin/quarlo-server
 
 # The Debian package, from the build above, into $(BUILD)/; lintian must

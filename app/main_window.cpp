@@ -776,9 +776,27 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
 
 void MainWindow::ShowHelp() {
   PlayCue("WOpenFo");
+  OpenLocalHandbook();
+}
+
+void MainWindow::OpenLocalHandbook() {
   const HandbookPage help = FindHandbook(programDir_, ValidLanguage(settings_.languageIndex));
   if (!help.translated) Inform(W(WordId::HelpNotTranslated));
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.page.string())));
+  openPage(QUrl::fromLocalFile(QString::fromStdString(help.page.string())));
+}
+
+// The menu's "Help": the handbook on the web when its server answers, the
+// one laid out beside the program otherwise.
+void MainWindow::OpenOnlineHelp() {
+  PlayCue("WOpenFo");
+  const int language = ValidLanguage(settings_.languageIndex);
+  const std::string code = FindHandbook(programDir_, language).translated ? HandbookLanguageCode(language) : "en";
+  const QUrl page = online_ ? MenuLinks::PageFor("Help48", online_->Addresses(), *QRandomGenerator::global(), code)
+                            : QUrl();
+  if (page.isEmpty()) return OpenLocalHandbook();
+  links_->Probe(page, [this, page](bool answers) {
+    if (!answers || !openPage(page)) OpenLocalHandbook();
+  });
 }
 
 void MainWindow::OpenTrumpDialog(Suit turned) {
@@ -836,6 +854,10 @@ void MainWindow::RenamePlayer() {
 // The link icons of the menu: a page opens in the desktop's browser, the
 // mobile package is saved where the player says.
 bool MainWindow::OpenMenuLink(const QString& icon, const QString& title) {
+  if (icon == "Help48") {
+    OpenOnlineHelp();
+    return true;
+  }
   if (!online_) return false;
   const Deployment& addresses = online_->Addresses();
   if (icon == "Android") {
@@ -845,6 +867,12 @@ bool MainWindow::OpenMenuLink(const QString& icon, const QString& title) {
       Notice(game + QStringLiteral(" in Apk is temporarily unavailable!"));
       return true;
     }
+    if (MenuLinks::IsWebPage(package)) {
+      // No package to save: the page tells where the game is to be had.
+      PlayCue("WOpenFo");
+      if (!openPage(package)) Notice(title, W(WordId::NoConnect));
+      return true;
+    }
     const QString file = package.fileName().isEmpty() ? QStringLiteral("Quarlo.apk") : package.fileName();
     const QString suffix = QFileInfo(file).suffix();
     const QString filter = suffix.isEmpty() ? QString() : QStringLiteral("*.%1 (*.%1)").arg(suffix);
@@ -852,7 +880,7 @@ bool MainWindow::OpenMenuLink(const QString& icon, const QString& title) {
     if (!target.isEmpty() && !links_->Save(package, target)) PlayCue("WWrongs");
     return true;
   }
-  if (icon != "AdvGiftR" && icon != "Help48" && icon != "AdvGiftG") return false;
+  if (icon != "AdvGiftR" && icon != "AdvGiftG") return false;
   PlayCue("WOpenFo");
   const QUrl page = MenuLinks::PageFor(icon, addresses, *QRandomGenerator::global());
   if (page.isEmpty() || !openPage(page)) Notice(title, W(WordId::NoConnect));

@@ -143,6 +143,8 @@ class MainWindow : public QWidget {
   void SongTick();
   std::optional<WelcomeResult> DefaultWelcome(const WelcomeInput& input);
   void ShowHelp();
+  void OpenLocalHandbook();
+  void OpenOnlineHelp();
   // A link icon of the menu; false for an icon that is not a link.
   bool OpenMenuLink(const QString& icon, const QString& title);
   MenuLinks* links_ = nullptr;

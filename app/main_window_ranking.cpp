@@ -172,6 +172,7 @@ void MainWindow::ShowStatistics() {
         if (auto saved = SaveSettings(programDir_, settings_); !saved.ok()) Inform(Cp1251Text(saved.error));
       },
       this, RankingDress(programDir_, settings_, kStatisticsDress));
+  if (online_ && online_->State() != AccountState::NoAccount && online_->User()) window->SetAccountNick(online_->User()->nick);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->open();
 }

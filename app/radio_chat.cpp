@@ -273,6 +273,10 @@ void RadioChat::OpenChat() {
                                 DressWindow(host_.programDir, *host_.settings, kChatDress), host_.window);
   window->setAttribute(Qt::WA_DeleteOnClose);
   chatWindow_ = window;
+  window->SetAccount([this]() -> std::optional<ChatWriter> {
+    if (!online_ || online_->State() == AccountState::NoAccount || !online_->User()) return std::nullopt;
+    return AccountWriter(*online_->User());
+  });
   connect(window, &ChatWindow::CueRequested, this, [this](const QString& cue) { host_.playCue(cue); });
   connect(window, &ChatWindow::PassportRequested, this, [this, window] {
     QPointer<ChatWindow> open(window);

@@ -49,14 +49,22 @@ bool PassportCanChat(std::string_view nick, std::string_view city) {
          CheckAccountField(AccountField::City, city) != FieldCheck::Invalid;
 }
 
-Submission ChatSubmission(const Settings& passport, int number, std::string stamp, std::string_view text) {
+ChatWriter PassportWriter(const Settings& passport) {
+  return {passport.topTenNick, passport.topTenCity, passport.topTenCountry, passport.topTenSex == "W" ? 'W' : 'M'};
+}
+
+ChatWriter AccountWriter(const AccountUser& account) {
+  return {account.nick, account.city, account.country2, account.sex == 'W' ? 'W' : 'M'};
+}
+
+Submission ChatSubmission(const ChatWriter& writer, int number, std::string stamp, std::string_view text) {
   Submission s;
   s.gid = kChatTableId;
-  s.nick = passport.topTenNick;
-  s.city = passport.topTenCity;
-  s.country = passport.topTenCountry;
+  s.nick = writer.nick;
+  s.city = writer.city;
+  s.country = writer.country;
   s.score = number;
-  s.sex = passport.topTenSex == "W" ? 'W' : 'M';
+  s.sex = writer.sex;
   s.r9 = std::move(stamp);
   s.r10 = ChatSafeText(text.substr(0, kChatTextMax));
   return s;

@@ -34,8 +34,17 @@ std::string ChatStamp(std::string_view time, std::string_view date, std::string_
 // Cyrillic letters allowed in both.
 bool PassportCanChat(std::string_view nick, std::string_view city);
 
+// Who writes: the signed-in account, or else the passport.
+struct ChatWriter {
+  std::string nick, city, country;  // country: the `CountryCode`
+  char sex = 'M';
+  bool CanChat() const { return PassportCanChat(nick, city); }
+};
+ChatWriter PassportWriter(const Settings& passport);
+ChatWriter AccountWriter(const AccountUser& account);
+
 // The message as a score-table row; `number` is the board's newest + 1.
-Submission ChatSubmission(const Settings& passport, int number, std::string stamp, std::string_view text);
+Submission ChatSubmission(const ChatWriter& writer, int number, std::string stamp, std::string_view text);
 
 // The slot (1..10, top to bottom) of reply row `row` (1 the newest).
 inline int ChatSlot(int row, bool newestAtBottom) { return newestAtBottom ? 11 - row : row; }

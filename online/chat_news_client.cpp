@@ -43,9 +43,9 @@ void ChatNewsClient::ReadBoard(std::function<void(const Board&)> done) {
        });
 }
 
-void ChatNewsClient::SendMessage(const Settings& passport, std::string stamp, std::string text,
+void ChatNewsClient::SendMessage(const ChatWriter& writer, std::string stamp, std::string text,
                                  std::function<void(std::optional<int>)> done) {
-  ReadBoard([this, passport, stamp = std::move(stamp), text = std::move(text),
+  ReadBoard([this, writer, stamp = std::move(stamp), text = std::move(text),
              done = std::move(done)](const Board& board) mutable {
     if (!board) {
       done(std::nullopt);
@@ -53,7 +53,7 @@ void ChatNewsClient::SendMessage(const Settings& passport, std::string stamp, st
     }
     const int number = board->empty() ? 1 : board->front().score + 1;
     QPointer<ChatNewsClient> self(this);
-    Send(transport_, addresses_.ranking(), SubmitScoreRequest(ChatSubmission(passport, number, stamp, text)),
+    Send(transport_, addresses_.ranking(), SubmitScoreRequest(ChatSubmission(writer, number, stamp, text)),
          [self, number, done = std::move(done)](WebResult r) {
            if (!self) return;
            // The service hands out the number itself; a place in the reply

@@ -45,7 +45,7 @@ class ChatNewsClient : public QObject {
   void ReadBoard(std::function<void(const Board&)> done);
   // Reads the board and writes the message as the next number. The number
   // written, or nothing when either request failed.
-  void SendMessage(const Settings& passport, std::string stamp, std::string text,
+  void SendMessage(const ChatWriter& writer, std::string stamp, std::string text,
                    std::function<void(std::optional<int>)> done);
 
   // Writes the current news number as opened; the page's address to show.

@@ -50,7 +50,17 @@ Deployment DeploymentForServer(std::string_view base) {
   d.downloads = b + "/downloads/progr/cards/";
   d.music = b + "/musik/";
   d.getIp = b + "/get_ip.php";
+  // The pages the server serves from its data folder (tools/site-pages.sh).
+  d.help = b + "/pages/help/";
+  d.gamesPage = b + "/pages/games.html";
+  d.downloadPage = b + "/pages/mobile.html";
   return d;
+}
+
+std::string HandbookAddress(std::string_view mirror, std::string_view languageCode) {
+  std::string address(Trim(mirror));
+  if (address.empty() || address.back() != '/') return address;
+  return address + std::string(languageCode) + "/index.html";
 }
 
 std::optional<Deployment> ParseDeployment(std::string_view text, std::string* reason) {

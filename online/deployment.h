@@ -33,8 +33,13 @@ struct Deployment {
 };
 
 // Every address of a quarlo-server at `base` ("http://host:port", no slash at
-// the end needed).
+// the end needed), its pages (help, "More games", the phone page) included.
 Deployment DeploymentForServer(std::string_view base);
+
+// The handbook's contents at a help mirror: a mirror ending in "/" is the
+// handbook's folder and gets "<language code>/index.html"; any other
+// address is a page of its own.
+std::string HandbookAddress(std::string_view mirror, std::string_view languageCode);
 
 // The file's text; nothing (with the reason) when a line is not "key=value",
 // names no known key or holds a value that does not decipher.

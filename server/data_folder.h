@@ -3,6 +3,8 @@
 //   news.html                  the news page (with "QovNews" and five digits)
 //   musik/_playlist.html       the playlist; the songs sit beside it
 //   downloads/                 pack files, served under /downloads/progr/cards/
+//   pages/                     web pages (the handbook, the menu's pages),
+//                              served under /pages/ when they are laid out
 //
 // Missing pieces are created on start (an empty playlist and a news page with
 // number 00000), so a fresh server answers every address.

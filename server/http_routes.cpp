@@ -39,6 +39,7 @@ std::string ContentTypeOf(const std::filesystem::path& file) {
       {".html", "text/html"}, {".htm", "text/html"},   {".txt", "text/plain"},  {".rad", "text/plain"},
       {".mp3", "audio/mpeg"}, {".ogg", "audio/ogg"},   {".wav", "audio/wav"},   {".mid", "audio/midi"},
       {".jpg", "image/jpeg"}, {".jpeg", "image/jpeg"}, {".png", "image/png"},   {".gif", "image/gif"},
+      {".css", "text/css"},
   };
   for (const auto& [e, type] : kTypes) {
     if (ext == e) return type;
@@ -191,7 +192,8 @@ HttpReply HttpRoutes::Get(const HttpRequest& req) {
     return HttpReply{200, "image/jpeg", AsText(rows[0][0]), {}, {}};
   }
   // Files served as they lie in the data folder; nothing outside it.
-  constexpr std::string_view kMusic = "/musik/", kPacks = "/downloads/progr/cards/";
+  constexpr std::string_view kMusic = "/musik/", kPacks = "/downloads/progr/cards/", kPages = "/pages/";
+  if (req.path.starts_with(kPages)) return ServeFile((data / "pages").string(), req.path.substr(kPages.size()), req);
   if (req.path.starts_with(kMusic)) return ServeFile((data / "musik").string(), req.path.substr(kMusic.size()), req);
   if (req.path.starts_with(kPacks)) {
     return ServeFile((data / "downloads").string(), req.path.substr(kPacks.size()), req);

@@ -19,6 +19,8 @@ fi
 
 state="$build/run/server"
 mkdir -p "$state/data/downloads"
+# The handbook and the menu's pages, served under /pages/.
+"$(dirname "$0")/site-pages.sh" "$state/data"
 # Our packs, so the options' download buttons find them on this server too.
 for f in "$@"; do
   [ -e "$build/packs/$f" ] && cp -u "$build/packs/$f" "$state/data/downloads/$f"

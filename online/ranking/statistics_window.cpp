@@ -65,10 +65,11 @@ StatisticsWindow::StatisticsWindow(const RankingAccess& access, Settings& settin
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   ok_->setFocus();
 
-  askNick = [this](const QString& current) -> std::optional<QString> {
+  askNick = [this](const QString& current, const QString& reason) -> std::optional<QString> {
     bool ok = false;
-    const QString nick = QInputDialog::getText(this, windowTitle(), WordText(WordId::Nick, ValidLanguage(settings_.languageIndex)),
-                                               QLineEdit::Normal, current, &ok);
+    QString label = WordText(WordId::Nick, ValidLanguage(settings_.languageIndex));
+    if (!reason.isEmpty()) label = reason + QStringLiteral("\n\n") + label;
+    const QString nick = QInputDialog::getText(this, windowTitle(), label, QLineEdit::Normal, current, &ok);
     if (!ok) return std::nullopt;
     return nick;
   };
@@ -108,24 +109,34 @@ void StatisticsWindow::Show(const std::optional<WorldStatistics>& stats) {
   emit Read(true);
 }
 
+std::optional<std::string> StatisticsWindow::PassportNickForLike() {
+  const auto usable = [](const std::string& nick) {
+    return nick != kDefaultTopTenNick && AccountFieldAccepted(AccountField::Nick, nick);
+  };
+  if (usable(settings_.topTenNick)) return settings_.topTenNick;
+  // A like carries a name of the player's own: the passport gets one first,
+  // and each refusal says why.
+  const LanguageIndex lang = ValidLanguage(settings_.languageIndex);
+  QString typed;
+  QString reason;
+  for (;;) {
+    const std::optional<QString> answer = askNick(typed, reason);
+    if (!answer) return std::nullopt;
+    typed = answer->trimmed();
+    const std::string bytes = ToCp1251(typed);
+    if (usable(bytes)) {
+      settings_.topTenNick = bytes;
+      return bytes;
+    }
+    reason = WordText(bytes == kDefaultTopTenNick ? WordId::LikeNickNotIncognito : WordId::LikeNickInvalid, lang);
+  }
+}
+
 void StatisticsWindow::Like() {
   if (settings_.likeSent) return;
-  std::string nick = settings_.topTenNick;
-  if (nick.empty() || nick == kDefaultTopTenNick) {
-    // A like carries a name: the passport gets one first.
-    QString typed = QString::fromStdString(std::string(kDefaultTopTenNick));
-    for (;;) {
-      const std::optional<QString> answer = askNick(typed);
-      if (!answer) return;
-      typed = answer->trimmed();
-      const std::string bytes = ToCp1251(typed);
-      if (bytes != kDefaultTopTenNick && AccountFieldAccepted(AccountField::Nick, bytes)) {
-        nick = bytes;
-        break;
-      }
-    }
-    settings_.topTenNick = nick;
-  }
+  std::optional<std::string> chosen = accountNick_.empty() ? PassportNickForLike() : accountNick_;
+  if (!chosen) return;
+  const std::string nick = *chosen;
   like_->setEnabled(false);
   QPointer<StatisticsWindow> self(this);
   queue_->Run([self, nick](std::function<void()> next) {

@@ -25,9 +25,13 @@ class StatisticsWindow : public QDialog {
   StatisticsWindow(const RankingAccess& access, Settings& settings, std::function<void()> save,
                    QWidget* parent = nullptr, const WindowDress& dress = {});
 
-  // Asks for a nick while the passport still has the default one; nothing
-  // when the player cancels. Tests answer it.
-  std::function<std::optional<QString>(const QString& current)> askNick;
+  // Asks for a nick while the passport still has the default one (or one
+  // the service would refuse); `reason` says what was wrong with the last
+  // answer, empty the first time. Nothing when the player cancels. Tests
+  // answer it.
+  std::function<std::optional<QString>(const QString& current, const QString& reason)> askNick;
+  // The signed-in account's nick: a like carries it and asks for nothing.
+  void SetAccountNick(std::string nick) { accountNick_ = std::move(nick); }
 
   QLabel* Value(int row) const { return values_[static_cast<std::size_t>(row)]; }
   QLabel* Title(int row) const { return titles_[static_cast<std::size_t>(row)]; }
@@ -44,9 +48,13 @@ class StatisticsWindow : public QDialog {
   void Load();
   void Show(const std::optional<WorldStatistics>& stats);
   void Like();
+  // The passport's nick, asked for when it cannot carry a like; nothing
+  // when the player cancels.
+  std::optional<std::string> PassportNickForLike();
 
   RankingAccess access_;
   Settings& settings_;
+  std::string accountNick_;
   std::function<void()> save_;
   ReadQueue* queue_;
   std::array<QLabel*, 10> titles_{};

@@ -105,7 +105,7 @@ ChatWindow::ChatWindow(ChatNewsClient& client, Settings& settings, const WindowD
   timer1_.setInterval(15000);
   connect(&timer1_, &QTimer::timeout, this, [this] {
     refresh_->show();
-    EnableEditByPassport();
+    EnableEditByWriter();
     atBottom_->setEnabled(true);
   });
   timer1_.start();
@@ -116,19 +116,34 @@ ChatWindow::ChatWindow(ChatNewsClient& client, Settings& settings, const WindowD
     box->open();
   };
 
-  EnableEditByPassport();
+  EnableEditByWriter();
   NoticeMissingGraphicsOnShow(this, settings, dress);
   DrawList();
   edit_->setFocus();
 }
 
-void ChatWindow::EnableEditByPassport() {
-  const bool can = PassportCanChat(settings_.topTenNick, settings_.topTenCity) && !sending_;
-  edit_->setEnabled(can);
-  send_->setEnabled(can);
+void ChatWindow::SetAccount(std::function<std::optional<ChatWriter>()> account) {
+  account_ = std::move(account);
+  EnableEditByWriter();
 }
 
-void ChatWindow::PassportChanged() { EnableEditByPassport(); }
+ChatWriter ChatWindow::Writer() const {
+  if (account_) {
+    if (std::optional<ChatWriter> signedIn = account_()) return *signedIn;
+  }
+  return PassportWriter(settings_);
+}
+
+void ChatWindow::EnableEditByWriter() {
+  const bool known = Writer().CanChat();
+  edit_->setEnabled(known && !sending_);
+  send_->setEnabled(known && !sending_);
+  const QString how = known ? QString() : WordText(WordId::ChatHowToWrite, ValidLanguage(settings_.languageIndex));
+  edit_->setPlaceholderText(how);
+  edit_->setToolTip(how);
+}
+
+void ChatWindow::PassportChanged() { EnableEditByWriter(); }
 
 void ChatWindow::SetRefreshLook(bool lit, bool pressed) {
   QPixmap picture(refresh_->size());
@@ -235,12 +250,12 @@ void ChatWindow::SendMessage() {
   edit_->setEnabled(false);
   send_->setEnabled(false);
   QPointer<ChatWindow> self(this);
-  client_.SendMessage(settings_, stamp, ToCp1251(typed), [self](std::optional<int> number) {
+  client_.SendMessage(Writer(), stamp, ToCp1251(typed), [self](std::optional<int> number) {
     if (!self) return;
     self->sending_ = false;
     if (!number) {
       // The text stays for another try.
-      self->EnableEditByPassport();
+      self->EnableEditByWriter();
       self->inform(WordText(WordId::CantSendMessage, ValidLanguage(self->settings_.languageIndex)));
       return;
     }

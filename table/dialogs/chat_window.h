@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #include "online/chat_news_client.h"
 #include "records/settings.h"
@@ -45,6 +46,9 @@ class ChatWindow : public QDialog {
   void PassportChanged();
   // The plain message box; tests replace it.
   std::function<void(const QString&)> inform;
+  // Where the signed-in account comes from: while `account` gives one, it
+  // writes in place of the passport.
+  void SetAccount(std::function<std::optional<ChatWriter>()> account);
 
  signals:
   void PassportRequested();
@@ -59,11 +63,16 @@ class ChatWindow : public QDialog {
  private:
   void PaintSlots(QImage& image) const;
   void PaintBoard(const ChatNewsClient::Board& board);
-  void EnableEditByPassport();
+  // The account when one is signed in, else the passport.
+  ChatWriter Writer() const;
+  // The line is open while the writer is recognisable; closed, it says
+  // what the player can do.
+  void EnableEditByWriter();
   void SetRefreshLook(bool lit, bool pressed);
 
   ChatNewsClient& client_;
   Settings& settings_;
+  std::function<std::optional<ChatWriter>()> account_;
   QLabel* listLabel_;
   QLabel* refresh_;
   QLineEdit* edit_;

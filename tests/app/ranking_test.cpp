@@ -21,6 +21,9 @@
 #include "online/reply_reader.h"
 #include "records/club_record.h"
 #include "table/dialogs/end_of_cycle_window.h"
+#include "app/radio_chat.h"
+#include "table/dialogs/chat_window.h"
+#include "table/dialogs/dialog_look.h"
 #include "table/dialogs/notice_window.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/server/server_fixture.h"
@@ -257,6 +260,8 @@ TEST_F(RankingGame, TheWindowsShowTheTablesTheStatisticsAndTakeALike) {
   EXPECT_TRUE(local->Row(0)->text().endsWith("200"));
   local->close();
 
+  // Signed out, the like is the passport's.
+  window->Online()->SetAccount(std::nullopt, AccountState::NoAccount);
   window->ShowStatistics();
   StatisticsWindow* stats = Open<StatisticsWindow>();
   ASSERT_NE(stats, nullptr);
@@ -264,9 +269,14 @@ TEST_F(RankingGame, TheWindowsShowTheTablesTheStatisticsAndTakeALike) {
   EXPECT_EQ(stats->Value(0)->text(), "1");  // this start
   EXPECT_EQ(stats->Value(2)->text(), "0");
   ASSERT_TRUE(stats->LikeButton()->isEnabled());
-  // The passport is still "Incognito": a nick is asked until one is valid.
-  std::vector<QString> typed = {"X", "Fan_1"};
-  stats->askNick = [&typed](const QString&) -> std::optional<QString> {
+  // The passport has no nick of its own yet (a first run leaves it empty): a
+  // nick is asked until one is valid, "Incognito" is not offered, and each
+  // refusal says why.
+  ASSERT_EQ(window->CurrentSettings().topTenNick, "");
+  std::vector<QString> typed = {"Incognito", "X", "Fan_1"};
+  std::vector<std::pair<QString, QString>> asked;
+  stats->askNick = [&](const QString& current, const QString& reason) -> std::optional<QString> {
+    asked.emplace_back(current, reason);
     const QString next = typed.front();
     typed.erase(typed.begin());
     return next;
@@ -276,6 +286,10 @@ TEST_F(RankingGame, TheWindowsShowTheTablesTheStatisticsAndTakeALike) {
   ASSERT_TRUE(WaitUntil([&] { return liked.size() == 1; }, 4000));
   EXPECT_TRUE(liked.first().first().toBool());
   EXPECT_TRUE(typed.empty());
+  const auto text = [](WordId id) { return WordText(id, kEnglish); };
+  EXPECT_EQ(asked, (std::vector<std::pair<QString, QString>>{{"", ""},
+                                                             {"Incognito", text(WordId::LikeNickNotIncognito)},
+                                                             {"X", text(WordId::LikeNickInvalid)}}));
   EXPECT_EQ(stats->Value(2)->text(), "1");
   EXPECT_EQ(stats->Value(3)->text(), "Fan_1");
   EXPECT_FALSE(stats->LikeButton()->isEnabled());
@@ -285,6 +299,50 @@ TEST_F(RankingGame, TheWindowsShowTheTablesTheStatisticsAndTakeALike) {
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->likes, 1);
   EXPECT_EQ(read->lastLike, "Fan_1");
+}
+
+// Signed in, the like carries the account's nick: nothing is asked and the
+// passport stays as it was.
+TEST_F(RankingGame, ALikeFromASignedInAccountCarriesItsNick) {
+  const std::string passportNick = window->CurrentSettings().topTenNick;
+  AccountUser user;
+  user.nick = "Anna";
+  user.pw = "secret1";
+  window->Online()->SetAccount(user, AccountState::SignedIn);
+  window->ShowStatistics();
+  StatisticsWindow* stats = Open<StatisticsWindow>();
+  ASSERT_NE(stats, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return stats->Loaded(); }, 4000));
+  stats->askNick = [](const QString&, const QString&) -> std::optional<QString> {
+    ADD_FAILURE() << "a signed-in player is asked for a nick";
+    return std::nullopt;
+  };
+  QSignalSpy liked(stats, &StatisticsWindow::LikeAnswered);
+  QTest::mouseClick(stats->LikeButton(), Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&] { return liked.size() == 1; }, 4000));
+  EXPECT_TRUE(liked.first().first().toBool());
+  EXPECT_EQ(stats->Value(3)->text(), "Anna");
+  EXPECT_EQ(window->CurrentSettings().topTenNick, passportNick);
+  const auto read = ReadStatisticsReply(server.PostList("/statistics", {{"gid", "80"}}));
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->lastLike, "Anna");
+}
+
+// The chat opened from the main window on a first run (the passport still
+// empty): closed and saying how to open it while nobody is signed in, open
+// for the account once one is.
+TEST_F(RankingGame, TheChatLineOpensForASignedInAccount) {
+  ASSERT_EQ(window->CurrentSettings().topTenNick, "");
+  for (const bool signedIn : {false, true}) {
+    if (signedIn) SignInRated("Chatty");
+    window->Extras()->OpenChat();
+    ChatWindow* chat = window->Extras()->OpenChatWindow();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->Edit1()->isEnabled(), signedIn);
+    EXPECT_EQ(chat->Edit1()->placeholderText().isEmpty(), signedIn) << chat->Edit1()->placeholderText().toStdString();
+    chat->close();
+    ASSERT_TRUE(WaitUntil([&] { return window->Extras()->OpenChatWindow() == nullptr; }, 2000));
+  }
 }
 
 class RankingPaused : public RankingGame {

@@ -13,6 +13,7 @@
 #include "online/qt_web_transport.h"
 #include "records/record_io.h"
 #include "table/dialogs/chat_window.h"
+#include "table/dialogs/dialog_look.h"
 #include "tests/server/server_fixture.h"
 
 namespace quarlo {
@@ -135,6 +136,37 @@ TEST_F(OnlineExtras, ThreeMessagesAtTheBottomLeaveTheTopSevenSlotsEmpty) {
   for (int k = 2; k <= 7; ++k) EXPECT_EQ(slot(k), slot(1)) << "slot " << k << " is not empty";
   for (int k = 8; k <= 10; ++k) EXPECT_NE(slot(k), slot(1)) << "slot " << k << " shows no message";
   EXPECT_NE(slot(8), slot(9));
+}
+
+// With no usable passport the line is closed and says what to do; a
+// signed-in account writes in its place, under its own nick and city.
+TEST_F(OnlineExtras, TheChatLineSaysWhatToDoAndAnAccountWritesInPlaceOfThePassport) {
+  passport.topTenNick.clear();
+  ChatWindow window(*client, passport, WindowDress{});
+  const QString how = WordText(WordId::ChatHowToWrite, kEnglish);
+  EXPECT_FALSE(window.Edit1()->isEnabled());
+  EXPECT_FALSE(window.SendButton()->isEnabled());
+  EXPECT_EQ(window.Edit1()->placeholderText(), how);
+
+  std::optional<ChatWriter> account = ChatWriter{"Anna", "Paris", "1-015", 'W'};
+  window.SetAccount([&account] { return account; });
+  ASSERT_TRUE(window.Edit1()->isEnabled());
+  EXPECT_TRUE(window.Edit1()->placeholderText().isEmpty());
+  window.Edit1()->setText("Bonjour");
+  window.SendMessage();
+  ASSERT_TRUE(WaitFor([&] { return window.Edit1()->text().isEmpty(); }));
+  const ChatNewsClient::Board board = Board();
+  ASSERT_TRUE(board && board->size() == 1);
+  EXPECT_EQ(board->front().nick, "Anna");
+  EXPECT_EQ(board->front().city, "Paris");
+  EXPECT_EQ(board->front().country, "1-015");
+  EXPECT_EQ(board->front().r07, "W");
+
+  // Signed out again: the passport is back, and still empty.
+  account.reset();
+  window.PassportChanged();
+  EXPECT_FALSE(window.Edit1()->isEnabled());
+  EXPECT_EQ(window.Edit1()->placeholderText(), how);
 }
 
 TEST_F(OnlineExtras, AFailedSendKeepsTheTextAndSaysSo) {

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -57,6 +58,42 @@ class OnlineToolTest : public ::testing::Test {
   QtWebTransport transport;
   int port = 0;
 };
+
+// The deployment the tool writes for a server names the menu's pages, and the
+// server, with the pages laid out as `make run` and `make server` lay them
+// out, answers every one of them.
+TEST_F(OnlineToolTest, DeploymentNamesThePagesTheServerServes) {
+  port = server.port();
+  const std::string layOut = std::string("'") + QUARLO_SOURCE_DIR + "/tools/site-pages.sh' '" + server.options.data_dir + "'";
+  ASSERT_EQ(std::system(layOut.c_str()), 0) << layOut;
+  const std::string base = "http://127.0.0.1:" + std::to_string(port);
+  const Outcome run = Command({"deployment", base});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::optional<Deployment> d = ParseDeployment(run.out);
+  ASSERT_TRUE(d) << run.out;
+  struct Page {
+    std::string address, mark;
+  };
+  const Page pages[] = {
+      {HandbookAddress(d->help, "en"), "<title>Quarlo handbook"},
+      {HandbookAddress(d->help, "ru"), "<html lang=\"ru\">"},
+      {base + "/pages/help/handbook.css", "{"},
+      {d->gamesPage, "<h1>Our games</h1>"},
+      {d->downloadPage, "no phone version of Quarlo"},
+  };
+  for (const Page& page : pages) {
+    const WebResult result = Fetch(DownloadRequest(page.address));
+    ASSERT_TRUE(result.ok) << page.address << ": " << result.reason;
+    EXPECT_NE(result.body.find(page.mark), std::string::npos) << page.address;
+  }
+  // Nothing but the pages: not a missing one, nothing beside the folder.
+  EXPECT_FALSE(Fetch(DownloadRequest(base + "/pages/help/xx/index.html")).ok);
+  for (const char* path : {"/pages/../news.html", "/pages/%2E%2E/news.html", "/pages/help/../../news.html"}) {
+    const auto reply = server.Get(path);
+    ASSERT_TRUE(reply) << path;
+    EXPECT_EQ(reply->status, 404) << path;
+  }
+}
 
 TEST_F(OnlineToolTest, CreateSignInAndCard) {
   port = server.port();
