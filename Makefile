@@ -24,7 +24,7 @@ test: build
 # The program directory: the game, its club files, help and our packs.
 # Shared state files go one level up, in $(BUILD)/run.
 RUNDIR = $(BUILD)/run/Quarlo
-PACKS = QovCards06A.dll QovCards06B.dll QovBackG03.dll QovCGraph1.dll QovCVoice3.dll
+PACKS = QovCards06A.dll QovCards06B.dll QovCards06C.dll QovBackG03.dll QovCGraph1.dll QovCVoice3.dll
 # The holiday calendar on the menu.
 PACKS += QovCalendar01.dll
 # The radio's pictures.
