@@ -26,7 +26,7 @@ test: build
 RUNDIR = $(BUILD)/run/Quarlo
 # Where `make server` listens; the layout's QuarloOnline.ini names it.
 LOCAL_SERVER = http://127.0.0.1:8580
-PACKS = QovCards06A.dll QovCards06B.dll QovBackG03.dll QovCGraph1.dll QovCVoice3.dll
+PACKS = QovCards06A.dll QovCards06B.dll QovCards06C.dll QovBackG03.dll QovCGraph1.dll QovCVoice3.dll
 # The holiday calendar on the menu.
 PACKS += QovCalendar01.dll
 # The radio's pictures.

@@ -371,6 +371,8 @@ void MainWindow::ApplyPacks() {
   currentBack_ = NewCurrentBack(settings_);
   for (const std::string& file : packs_.missing)
     Notice(Utf8(MissingFileLine(ValidLanguage(settings_.languageIndex), file)));
+  for (const MissingPicture& picture : packs_.lacking)
+    Notice(Utf8(MissingPictureLine(ValidLanguage(settings_.languageIndex), picture)));
 }
 
 void MainWindow::Timer1Tick() {

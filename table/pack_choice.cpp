@@ -265,6 +265,14 @@ std::string MissingFileLine(int language, std::string_view file) {
   return std::string(Word(WordId::CantFindTheFile, static_cast<LanguageIndex>(language))) + " " + std::string(file);
 }
 
+std::string MissingPictureLine(int language, const MissingPicture& missing) {
+  std::string line(Word(WordId::FileLacksPicture, static_cast<LanguageIndex>(language)));
+  for (const auto& [mark, value] : {std::pair<std::string_view, std::string_view>{"%1", missing.file}, {"%2", missing.name}}) {
+    if (const std::size_t at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), value);
+  }
+  return line;
+}
+
 std::string DownloadUrl(std::string_view host, std::string_view file) {
   std::string base(host);
   while (!base.empty() && base.back() == '/') base.pop_back();

@@ -144,6 +144,15 @@ AuxDesign ResolveAuxDesign(const Settings& settings, bool graphicsPresent);
 // (UTF-8): "Can`t find the file QovCards06A.dll".
 std::string MissingFileLine(int language, std::string_view file);
 
+// A picture that a library which is there does not hold, or holds damaged.
+struct MissingPicture {
+  std::string file;
+  std::string name;
+  bool operator==(const MissingPicture&) const = default;
+};
+// "The file QovCards06A.dll has no readable picture Ch09MedB".
+std::string MissingPictureLine(int language, const MissingPicture& missing);
+
 // Downloads of missing libraries: from the download folder of the service
 // host into the program directory's parent, where the search finds them.
 std::string DownloadUrl(std::string_view host, std::string_view file);

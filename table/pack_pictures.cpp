@@ -33,6 +33,18 @@ class Libraries {
   }
   bool CanLoad(std::string_view file) { return Get(file) != nullptr; }
   void MarkBroken(const std::string& file) { broken_.insert(file); }
+  // A picture that could not be read rules its library out; when the
+  // library itself opened, the player is told the picture, not the file.
+  void MarkLacking(const PictureSource& source) {
+    if (CanLoad(source.library)) lacking_.push_back({source.library, source.name});
+    MarkBroken(source.library);
+  }
+  // The lacking pictures, and the missing files without the libraries
+  // they came from.
+  std::vector<MissingPicture> Lacking(std::vector<std::string>& missing) const {
+    for (const MissingPicture& l : lacking_) std::erase(missing, l.file);
+    return lacking_;
+  }
 
   QImage Read(const PictureSource& source) {
     const packs::ResourceFile* library = Get(source.library);
@@ -50,14 +62,15 @@ class Libraries {
   std::filesystem::path programDir_;
   std::map<std::string, std::optional<packs::ResourceFile>> open_;
   std::set<std::string> broken_;
+  std::vector<MissingPicture> lacking_;
 };
 
 constexpr std::array<char, 6> kRanks = {kNine, kTen, kJack, kQueen, kKing, kAce};
 constexpr std::array<Suit, 4> kSuits = {kHearts, kDiamonds, kClubs, kSpades};
 
-// Reads the deck's faces and symbols; the name of the library that failed,
-// or empty.
-std::string ReadDeck(Libraries& libs, DeckPictures& out) {
+// Reads the deck's faces and symbols; the picture that could not be read,
+// or nothing.
+std::optional<PictureSource> ReadDeck(Libraries& libs, DeckPictures& out) {
   const DeckChoice& c = out.choice;
   if (DeckLibrary(c.deck).empty()) return {};
   for (std::size_t s = 0; s < kSuits.size(); ++s) {
@@ -65,15 +78,15 @@ std::string ReadDeck(Libraries& libs, DeckPictures& out) {
       const CardCode card{rank, kSuits[s]};
       const PictureSource source = FacePicture(c.deck, card, c.cell.set);
       QImage face = libs.Read(source);
-      if (face.isNull()) return source.library;
+      if (face.isNull()) return source;
       out.faces.insert(QString::fromStdString(PictureStem(card)), face);
     }
     const PictureSource small = SuitSymbolPicture(c.deck, kSuits[s], false);
     const PictureSource large = SuitSymbolPicture(c.deck, kSuits[s], true);
     out.symbols[s] = libs.Read(small).convertToFormat(QImage::Format_RGB32);
     out.largeSymbols[s] = libs.Read(large);
-    if (out.symbols[s].isNull()) return small.library;
-    if (out.largeSymbols[s].isNull()) return large.library;
+    if (out.symbols[s].isNull()) return small;
+    if (out.largeSymbols[s].isNull()) return large;
   }
   // This deck's small Diamonds symbol stands on a grey a shade off the
   // clear colour; filling it from the corner makes it clear like the others.
@@ -81,7 +94,7 @@ std::string ReadDeck(Libraries& libs, DeckPictures& out) {
   return {};
 }
 
-std::string ReadBacks(Libraries& libs, DeckPictures& out) {
+std::optional<PictureSource> ReadBacks(Libraries& libs, DeckPictures& out) {
   const DeckChoice& c = out.choice;
   out.backCount = BackCount(c.backSet);
   for (int back = 1; back <= out.backCount; ++back) {
@@ -89,7 +102,7 @@ std::string ReadBacks(Libraries& libs, DeckPictures& out) {
       const PictureSource source = BackPicture(c.backSet, back, sideways, c.cell.set, c.wide);
       if (source.library.empty()) return {};  // the program's own set
       QImage picture = libs.Read(source);
-      if (picture.isNull()) return source.library;
+      if (picture.isNull()) return source;
       out.backs.insert(QString::fromStdString(BackName(back, sideways)), picture);
     }
   }
@@ -107,13 +120,14 @@ std::shared_ptr<const DeckPictures> LoadDeckPictures(const std::filesystem::path
     Settings trial = settings;
     auto pictures = std::make_shared<DeckPictures>();
     pictures->choice = ChooseDeck(trial, scale, [&](std::string_view f) { return libs.CanLoad(f); });
-    std::string failed = ReadDeck(libs, *pictures);
-    if (failed.empty()) failed = ReadBacks(libs, *pictures);
-    if (failed.empty()) {
+    std::optional<PictureSource> failed = ReadDeck(libs, *pictures);
+    if (!failed) failed = ReadBacks(libs, *pictures);
+    if (!failed) {
       settings = trial;
+      pictures->lacking = libs.Lacking(pictures->choice.missing);
       return pictures;
     }
-    libs.MarkBroken(failed);
+    libs.MarkLacking(*failed);
   }
   // Not reached with two libraries; the program's own deck in any case.
   settings.cardFaceSet = 0;
@@ -133,11 +147,12 @@ TableBackground LoadTableBackground(const std::filesystem::path& programDir, Set
     if (!result.choice.picture.library.empty()) {
       result.picture = libs.Read(result.choice.picture);
       if (result.picture.isNull()) {
-        libs.MarkBroken(result.choice.picture.library);
+        libs.MarkLacking(result.choice.picture);
         continue;
       }
     }
     settings = trial;
+    result.lacking = libs.Lacking(result.choice.missing);
     return result;
   }
   // Not reached with two libraries; the program's own background in any case.
@@ -158,8 +173,10 @@ LoadedPacks LoadPacks(const std::filesystem::path& programDir, Settings& setting
       if (std::find(packs.missing.begin(), packs.missing.end(), f) == packs.missing.end()) packs.missing.push_back(f);
   };
   note(packs.deck->choice.missing);
+  packs.lacking = packs.deck->lacking;
   TableBackground table = LoadTableBackground(programDir, settings, settings.tableDesign == 1);
   note(table.choice.missing);
+  packs.lacking.insert(packs.lacking.end(), table.lacking.begin(), table.lacking.end());
   packs.tableBackground = table.picture;
   packs.menuBackground = table.picture;
   // The menu has a design of its own; its background is read apart only
@@ -167,6 +184,7 @@ LoadedPacks LoadPacks(const std::filesystem::path& programDir, Settings& setting
   if (settings.mainMenuDesign != settings.tableDesign) {
     TableBackground menu = LoadTableBackground(programDir, settings, settings.mainMenuDesign == 1);
     note(menu.choice.missing);
+    packs.lacking.insert(packs.lacking.end(), menu.lacking.begin(), menu.lacking.end());
     packs.menuBackground = menu.picture;
   }
   return packs;

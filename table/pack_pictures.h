@@ -29,11 +29,15 @@ struct DeckPictures {
   std::array<QImage, 4> largeSymbols;
   QHash<QString, QImage> backs;  // "Ob01Mo", "Ob01MoR", ...; empty for the built-in backs
   int backCount = 7;
+  // Pictures a library that is there lacked; that library is not in
+  // choice.missing then, since its file was found.
+  std::vector<MissingPicture> lacking;
 };
 
 struct TableBackground {
   QImage picture;  // null: the program's own for the window size
   BackgroundChoice choice;
+  std::vector<MissingPicture> lacking;
 };
 
 // Loads the deck and backs the settings ask for, falling back as the
@@ -53,6 +57,7 @@ struct LoadedPacks {
   QImage tableBackground;  // null: the program's own
   QImage menuBackground;
   std::vector<std::string> missing;  // each missing library once
+  std::vector<MissingPicture> lacking;  // the first picture each present library lacked
 };
 LoadedPacks LoadPacks(const std::filesystem::path& programDir, Settings& settings, const Scale& scale);
 

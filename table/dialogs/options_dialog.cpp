@@ -718,17 +718,19 @@ void OptionsDialog::ChooseFace(int row) {
   if (syncing_ || row < 0) return;
   settings_.cardFaceSet = row;
   ChooseDeck(settings_, ScaleForMode(settings_.windowSizeMode, env_.screen.width(), env_.screen.height()), env_.present);
+  // The game reads the pictures and may fall back further (a library that
+  // lacks a picture); the lists show what is in use.
+  emit PacksChanged();
   SyncDeckControls();
   RedrawPreview();
-  emit PacksChanged();
 }
 
 void OptionsDialog::ChooseBack(int row) {
   if (syncing_ || row < 0) return;
   settings_.deckIndex = static_cast<std::uint8_t>(row);
   ChooseDeck(settings_, ScaleForMode(settings_.windowSizeMode, env_.screen.width(), env_.screen.height()), env_.present);
-  SyncDeckControls();
   emit PacksChanged();
+  SyncDeckControls();
 }
 
 void OptionsDialog::ChooseModification() {
@@ -744,8 +746,8 @@ void OptionsDialog::ChooseBackground() {
   // Under the Purple menu the sets are not drawn; the choice waits for later.
   if (settings_.mainMenuDesign == 1) return;
   quarlo::ChooseBackground(settings_, false, env_.present);
-  SyncBackgroundControls();
   emit PacksChanged();
+  SyncBackgroundControls();
 }
 
 void OptionsDialog::ChooseDesign(int list, int index) {

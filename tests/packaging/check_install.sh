@@ -39,7 +39,7 @@ for size in 16 22 24 32 48 64 128 256; do
         fault "icon $icon is not $size x $size"
     fi
 done
-for pack in QovCards06A.dll QovCards06B.dll QovBackG03.dll QovCGraph1.dll; do
+for pack in QovCards06A.dll QovCards06B.dll QovCards06C.dll QovBackG03.dll QovCGraph1.dll; do
     need "usr/share/quarlo/packs/$pack"
 done
 [ -x "$usr/games/quarlo" ] || fault "the launcher is not executable"

@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
 
 #include "tests/table/pack_settings.h"
@@ -101,13 +103,53 @@ TEST(PackPictures, DamagedOrIncompleteLibrariesCountAsMissing) {
   EXPECT_TRUE(deck->faces.isEmpty());
   EXPECT_EQ(deck->choice.missing, std::vector<std::string>{"QovCards06A.dll"});
 
+  // The backs library is there but its one picture does not decode: the
+  // notice names that picture, not the file.
   s = test::DeckSettings(33, 4, 3);
   deck = LoadDeckPictures(dir.Program(), s, ScaleForMode(3, 0, 0));
   EXPECT_EQ(s.cardFaceSet, 0);
   EXPECT_EQ(s.deckIndex, 0);
   EXPECT_TRUE(deck->choice.wide);
   EXPECT_TRUE(deck->backs.isEmpty());
-  EXPECT_EQ(deck->choice.missing, std::vector<std::string>{"QovCards06B.dll"});
+  EXPECT_TRUE(deck->choice.missing.empty());
+  EXPECT_EQ(deck->lacking, (std::vector<MissingPicture>{{"QovCards06B.dll", "Ch09DiaB"}}));
+}
+
+// A library that is there but lacks a picture: the deck or background
+// falls back, and the notice says which picture of which file is missing.
+TEST(PackPictures, APictureMissingFromAPresentPackIsNamed) {
+  ProgramDir dir;
+  auto encoded = [](const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage image(69, 94, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    image.save(&buffer, format);
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  };
+  // Deck 1 holds its first face only; the backgrounds library holds one
+  // set's picture for the larger windows, not the one for the small window.
+  auto decks = packs::WriteResourceFile(
+      {{packs::ResourceId::Number(packs::kTypeRawData), packs::ResourceId::Text("Ch09Med"), encoded("PNG")}});
+  auto backgrounds = packs::WriteResourceFile(
+      {{packs::ResourceId::Text("JPEG"), packs::ResourceId::Text("Fon05ReB"), encoded("JPEG")}});
+  ASSERT_TRUE(decks.ok() && backgrounds.ok());
+  dir.Write(kDecksAFile, *decks);
+  dir.Write(kBackgroundsFile, *backgrounds);
+
+  Settings s = test::DeckSettings(1, 0, 1);
+  s.backgroundSet = 5;
+  s.backgroundVariant = 1;
+  LoadedPacks packs = LoadPacks(dir.Program(), s, ScaleForMode(1, 0, 0));
+  EXPECT_TRUE(packs.missing.empty());
+  EXPECT_EQ(packs.lacking, (std::vector<MissingPicture>{{"QovCards06A.dll", "Ch10Med"}, {"QovBackG03.dll", "Fon05Re"}}));
+  EXPECT_EQ(s.cardFaceSet, 0);
+  EXPECT_EQ(s.backgroundSet, 2);
+  EXPECT_EQ(s.backgroundVariant, 0);
+  EXPECT_TRUE(packs.deck->faces.isEmpty());
+  EXPECT_EQ(MissingPictureLine(0, packs.lacking[0]), "The file QovCards06A.dll has no readable picture Ch10Med");
+  EXPECT_EQ(MissingPictureLine(2, packs.lacking[1]), "Die Datei QovBackG03.dll enthält kein lesbares Bild Fon05Re");
 }
 
 TEST(PackPictures, BackgroundsAndThePurpleDesign) {
@@ -151,8 +193,10 @@ TEST(PackPictures, OurPacksHoldEveryNameTheGameAsksFor) {
   };
   auto a = open(kDecksAFile), b = open(kDecksBFile), bg = open(kBackgroundsFile), g = open(kGraphicsFile);
   ASSERT_TRUE(a.ok() && b.ok() && bg.ok() && g.ok());
-  for (int deck : {2, 5, 6, 18, 26, 28, 33}) {
-    const packs::ResourceFile& f = deck == 33 ? *b : *a;
+  auto c = open(kDecksCFile);
+  ASSERT_TRUE(c.ok());
+  for (int deck = 1; deck < kDeckCount; ++deck) {
+    const packs::ResourceFile& f = deck >= 40 ? *c : deck >= 32 ? *b : *a;
     for (PictureSet set : {PictureSet::Small, PictureSet::Large}) {
       for (Suit suit : {kHearts, kDiamonds, kClubs, kSpades}) {
         for (char rank : {kNine, kTen, kJack, kQueen, kKing, kAce}) {
@@ -163,7 +207,7 @@ TEST(PackPictures, OurPacksHoldEveryNameTheGameAsksFor) {
       }
     }
   }
-  for (int set : {0, 1, 3, 4, 9}) {
+  for (int set = 0; set < kBackSetCount; ++set) {
     for (int back = 1; back <= BackCount(set); ++back) {
       for (bool sideways : {false, true}) {
         for (bool wide : {false, true}) {
@@ -177,7 +221,7 @@ TEST(PackPictures, OurPacksHoldEveryNameTheGameAsksFor) {
       }
     }
   }
-  for (int set : {1, 2, 3, 4, 8}) {
+  for (int set = 1; set <= 10; ++set) {
     for (int variant = set == 2 ? 1 : 0; variant < 7; ++variant) {
       for (int mode : {1, 3}) EXPECT_TRUE(has(*bg, BackgroundPicture(set, variant, mode))) << set << "/" << variant;
     }

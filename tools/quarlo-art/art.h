@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace quarlo::art {
@@ -45,7 +46,9 @@ struct PackCatalog {
   QString file;  // "QovCards06A.dll"
   Catalog pictures;
 };
-std::vector<PackCatalog> DrawPacks();
+// A part of a pack, drawn when called; several parts may fill one library.
+using PackPart = std::function<PackCatalog()>;
+std::vector<PackPart> PackParts();
 // The holiday calendar's pack (calendar.cpp).
 PackCatalog DrawCalendarPack();
 

@@ -2,10 +2,12 @@
 // (69 x 94) and large (146 x 198, "B") sizes. A sideways back is the upright
 // one turned by a quarter, which is exact and needs no resampling.
 #include "tools/quarlo-art/art.h"
+#include "tools/quarlo-art/card_art.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -149,6 +151,51 @@ void Sunburst(QPainter& p, const QRectF& r, double u) {
   p.fillPath(SuitPath(Suit::Hearts, QRectF(c.x() - 7 * u, c.y() - 7 * u, 14 * u, 14 * u)), colour::kSuitRed);
 }
 
+// Squares of two greens with a thin gold line between them: a chessboard.
+void Checker(QPainter& p, const QRectF& r, double u) {
+  const QColor light(0xE8, 0xD8, 0xB0), dark(0x5A, 0x3A, 0x22);
+  const double step = 8 * u;
+  const QPointF c = r.center();
+  const int reach = static_cast<int>(std::ceil(std::max(r.width(), r.height()) / step / 2)) + 1;
+  for (int j = -reach; j < reach; ++j)
+    for (int i = -reach; i < reach; ++i)
+      p.fillRect(QRectF(c.x() + i * step, c.y() + j * step, step, step), (i + j) % 2 ? dark : light);
+}
+
+// Overlapping half rings like fish scales.
+void Scales(QPainter& p, const QRectF& r, double u) {
+  p.fillRect(r, QColor(0x24, 0x4E, 0x6E));
+  const double rad = 6 * u;
+  p.setPen(QPen(QColor(0xD8, 0xEC, 0xF8), 0.8 * u));
+  p.setBrush(QColor(0x35, 0x6C, 0x94));
+  int row = 0;
+  for (double y = r.top() - rad; y < r.bottom() + rad; y += rad * 0.8, ++row)
+    for (double x = r.left() - rad + (row % 2) * rad; x < r.right() + rad; x += 2 * rad)
+      p.drawChord(QRectF(x - rad, y - rad, 2 * rad, 2 * rad), 180 * 16, 180 * 16);
+}
+
+// Bands of zigzags and dots in red on cream, as in folk embroidery.
+void Folk(QPainter& p, const QRectF& r, double u) {
+  p.fillRect(r, QColor(0xFA, 0xF0, 0xDC));
+  const QColor red(0xB0, 0x14, 0x1C);
+  const double band = 12 * u;
+  int row = 0;
+  for (double y = r.top(); y < r.bottom(); y += band, ++row) {
+    QPainterPath zig;
+    const double h = band * 0.6, w = band * 0.5;
+    zig.moveTo(r.left(), y + h);
+    for (double x = r.left(); x < r.right() + w; x += w) {
+      zig.lineTo(x + w / 2, y + (static_cast<int>((x - r.left()) / w) % 2 ? h : band * 0.2));
+    }
+    p.strokePath(zig, QPen(row % 2 ? red : QColor(0x1E, 0x3C, 0x8C), 1.1 * u));
+    for (double x = r.left() + w / 2; x < r.right(); x += w * 2) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(red);
+      p.drawEllipse(QPointF(x, y + band * 0.85), 0.9 * u, 0.9 * u);
+    }
+  }
+}
+
 QImage DrawBack(int width, int height, const Pattern& pattern, bool ownBorder) {
   const double u = width / 69.0;
   QImage image = NewImage(width, height, ownBorder ? QColor(Qt::transparent) : QColor(Qt::white));
@@ -179,8 +226,27 @@ QImage DrawBack(int width, int height, const Pattern& pattern, bool ownBorder) {
 }  // namespace
 
 QImage PatternBack(int pattern, int width, int height, bool ownBorder) {
-  const Pattern patterns[] = {Lattice, Diamonds, Rings, Stripes, Stars, SuitTiles, Sunburst};
-  return DrawBack(width, height, patterns[((pattern % 7) + 7) % 7], ownBorder);
+  const Pattern patterns[] = {Lattice, Diamonds, Rings, Stripes, Stars, SuitTiles, Sunburst, Checker, Scales, Folk};
+  return DrawBack(width, height, patterns[std::clamp(pattern, 0, kBackPatterns - 1)], ownBorder);
+}
+
+void DrawBackMedallion(QImage& back, const QString& glyph) {
+  const double u = back.width() / 69.0;
+  QPainter p(&back);
+  Smooth(p);
+  const QPointF c(back.width() / 2.0, back.height() / 2.0);
+  const double r = 15 * u;
+  QRadialGradient ground(c - QPointF(r * 0.3, r * 0.3), r * 1.4);
+  ground.setColorAt(0, QColor(0x3A, 0x2A, 0x50));
+  ground.setColorAt(1, QColor(0x12, 0x0C, 0x1E));
+  p.setPen(QPen(colour::kGold, 1.4 * u));
+  p.setBrush(ground);
+  p.drawEllipse(c, r, r);
+  p.setPen(QPen(colour::kGoldLight, 0.5 * u));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(c, r - 2 * u, r - 2 * u);
+  DrawOutlinedText(p, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), glyph, SansFont(19 * u, false),
+                   QBrush(colour::kGoldLight), QColor(0x12, 0x0C, 0x1E), 0.6 * u);
 }
 
 void DrawBacks(Catalog& catalog) {

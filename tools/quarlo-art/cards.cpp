@@ -6,6 +6,7 @@
 #include "tools/quarlo-art/card_art.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
 
 #include <cmath>
 
@@ -82,6 +83,22 @@ QPointF PipCentre(const FaceMetrics& m, double u, double v) {
           m.body.top() + s / 2 + v * (m.body.height() - s)};
 }
 
+// A pip of the number cards: flat, or with a sheen and a rim in decks that
+// ask for it.
+void DrawPip(QPainter& p, Suit suit, const QRectF& r, bool upsideDown, double line) {
+  if (!gStyle->shadedPips) {
+    FillSuit(p, suit, r, upsideDown);
+    return;
+  }
+  const QColor base = SuitColour(suit);
+  QLinearGradient g(r.topLeft(), r.bottomRight());
+  g.setColorAt(0, base.lighter(150));
+  g.setColorAt(1, base.darker(130));
+  const QPainterPath path = SuitPath(suit, r, upsideDown);
+  p.fillPath(path, g);
+  p.strokePath(path, QPen(base.darker(170), line * 0.6));
+}
+
 void DrawNumberPips(QPainter& p, const FaceMetrics& m, Rank rank, Suit suit) {
   struct Pip { double u, v; };
   static const Pip nine[] = {{0, 0},     {1, 0},     {0, 1. / 3}, {1, 1. / 3}, {0.5, 0.5},
@@ -94,19 +111,70 @@ void DrawNumberPips(QPainter& p, const FaceMetrics& m, Rank rank, Suit suit) {
     const QPointF c = PipCentre(m, pips[i].u, pips[i].v);
     const double s = m.pipSize;
     // Like printed cards, the lower half of the pips stands on its head.
-    FillSuit(p, suit, QRectF(c.x() - s / 2, c.y() - s / 2, s, s), pips[i].v > 0.5);
+    DrawPip(p, suit, QRectF(c.x() - s / 2, c.y() - s / 2, s, s), pips[i].v > 0.5, m.line);
+  }
+}
+
+// The ornament behind the ace's pip, of radius `ring` around c.
+void DrawAceOrnament(QPainter& p, QPointF c, double ring, double line) {
+  const QColor accent = gStyle->accent;
+  p.setBrush(Qt::NoBrush);
+  switch (gStyle->ace) {
+    case DeckStyle::Ace::Ring:
+      p.setPen(QPen(accent, line * 1.5));
+      p.drawEllipse(c, ring, ring);
+      p.setPen(QPen(accent == colour::kGold ? colour::kGoldDark : accent.darker(170), line * 0.5));
+      p.drawEllipse(c, ring - line * 2, ring - line * 2);
+      break;
+    case DeckStyle::Ace::Rays:
+      p.setPen(QPen(accent, line));
+      for (int i = 0; i < 24; ++i) {
+        const double a = i * M_PI / 12;
+        const QPointF d(std::cos(a), std::sin(a));
+        p.drawLine(c + d * ring * 0.82, c + d * ring * (i % 2 ? 1.0 : 1.12));
+      }
+      break;
+    case DeckStyle::Ace::Wreath:
+      p.setPen(QPen(accent.darker(150), line * 0.4));
+      p.setBrush(accent);
+      for (int i = 0; i < 18; ++i) {
+        if (i == 0 || i == 9) continue;  // the wreath is open at top and bottom
+        const double a = i * M_PI / 9 - M_PI / 2;
+        p.save();
+        p.translate(c + QPointF(std::cos(a), std::sin(a)) * ring * 0.95);
+        p.rotate(a * 180 / M_PI + 90 + 30);
+        p.drawEllipse(QPointF(0, 0), line * 1.4, line * 3.0);
+        p.restore();
+      }
+      break;
+    case DeckStyle::Ace::Lozenge: {
+      QPainterPath lozenge;
+      lozenge.moveTo(c.x(), c.y() - ring * 1.15);
+      lozenge.lineTo(c.x() + ring * 0.95, c.y());
+      lozenge.lineTo(c.x(), c.y() + ring * 1.15);
+      lozenge.lineTo(c.x() - ring * 0.95, c.y());
+      lozenge.closeSubpath();
+      QColor fill = accent;
+      fill.setAlpha(50);
+      p.setPen(QPen(accent, line * 1.2));
+      p.setBrush(fill);
+      p.drawPath(lozenge);
+      break;
+    }
+    case DeckStyle::Ace::Star: {
+      QColor fill = accent;
+      fill.setAlpha(90);
+      p.fillPath(StarPath(c, ring * 1.15, 0.5), fill);
+      p.strokePath(StarPath(c, ring * 1.15, 0.5), QPen(accent, line * 0.8));
+      break;
+    }
   }
 }
 
 void DrawAce(QPainter& p, const FaceMetrics& m, Suit suit) {
   const QPointF c(m.width / 2.0, m.height / 2.0);
   const double s = m.acePipSize;
-  const double ring = s * 0.78;
-  p.setPen(QPen(colour::kGold, m.line * 1.5));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(c, ring, ring);
-  p.setPen(QPen(colour::kGoldDark, m.line * 0.5));
-  p.drawEllipse(c, ring - m.line * 2, ring - m.line * 2);
+  DrawAceOrnament(p, c, s * 0.78, m.line);
   QRectF r(c.x() - s / 2, c.y() - s / 2, s, s);
   QLinearGradient g(r.topLeft(), r.bottomRight());
   const QColor base = SuitColour(suit);
@@ -121,12 +189,17 @@ void DrawAce(QPainter& p, const FaceMetrics& m, Suit suit) {
 // The half figure of a court card: shoulders at the bottom edge of `half`,
 // headgear near its top. The other half is the same turned by 180 degrees.
 void DrawCourtHalf(QPainter& p, const QRectF& half, CourtKind kind, Suit suit, double line,
-                   bool detailed) {
+                   bool detailed, QColor garmentColour, QColor trimColour) {
   auto at = [&](double u, double v) { return QPointF(half.left() + u * half.width(), half.top() + v * half.height()); };
   auto box = [&](double u1, double v1, double u2, double v2) { return QRectF(at(u1, v1), at(u2, v2)); };
   const bool red = suit == Suit::Hearts || suit == Suit::Diamonds;
-  const QColor garment = red ? colour::kSuitRed : colour::kNavy;
-  const QColor second = red ? colour::kNavy : colour::kSuitRed;
+  QColor garment = red ? colour::kSuitRed : colour::kNavy;
+  QColor second = red ? colour::kNavy : colour::kSuitRed;
+  // A deck's own robes keep the suits apart by swapping its two colours.
+  if (garmentColour.isValid() && trimColour.isValid()) {
+    garment = red ? garmentColour : trimColour;
+    second = red ? trimColour : garmentColour;
+  }
   const QColor ink = colour::kSuitBlack;
   const QPen outline(ink, line * 0.8);
 
@@ -273,6 +346,43 @@ void DrawCourtHalf(QPainter& p, const QRectF& half, CourtKind kind, Suit suit, d
 
 namespace {
 
+// The pattern a deck lays over the court frame's tint, in its darker court colour.
+void DrawCourtGround(QPainter& p, const QRectF& frame, double line) {
+  if (gStyle->ground == DeckStyle::Ground::Gradient) return;
+  p.save();
+  p.setClipRect(frame);
+  QColor ink = gStyle->courtDark.darker(112);
+  const double step = 5 * line;
+  switch (gStyle->ground) {
+    case DeckStyle::Ground::Stripes:
+      p.setPen(QPen(ink, line * 0.9));
+      for (double d = -frame.height(); d < frame.width(); d += step)
+        p.drawLine(QPointF(frame.left() + d, frame.bottom()), QPointF(frame.left() + d + frame.height(), frame.top()));
+      break;
+    case DeckStyle::Ground::Dots:
+      p.setPen(Qt::NoPen);
+      p.setBrush(ink);
+      for (double y = frame.top() + step / 2; y < frame.bottom(); y += step)
+        for (double x = frame.left() + step / 2; x < frame.right(); x += step) p.drawEllipse(QPointF(x, y), line * 0.8, line * 0.8);
+      break;
+    case DeckStyle::Ground::Checks:
+      for (double y = frame.top(); y < frame.bottom(); y += step)
+        for (double x = frame.left(); x < frame.right(); x += step)
+          if (static_cast<int>((x - frame.left()) / step + (y - frame.top()) / step) % 2) p.fillRect(QRectF(x, y, step, step), ink);
+      break;
+    case DeckStyle::Ground::Glow: {
+      QRadialGradient glow(frame.center(), frame.height() * 0.55);
+      glow.setColorAt(0, QColor(255, 255, 255, 200));
+      glow.setColorAt(1, QColor(255, 255, 255, 0));
+      p.fillRect(frame, gStyle->courtDark);
+      p.fillRect(frame, glow);
+      break;
+    }
+    case DeckStyle::Ground::Gradient: break;
+  }
+  p.restore();
+}
+
 void DrawCourt(QPainter& p, const FaceMetrics& m, CourtKind kind, Suit suit) {
   const QRectF frame = m.court;
   p.setPen(QPen(SuitColour(suit), m.line));
@@ -281,6 +391,7 @@ void DrawCourt(QPainter& p, const FaceMetrics& m, CourtKind kind, Suit suit) {
   tint.setColorAt(1, gStyle->courtDark);
   p.setBrush(tint);
   p.drawRect(frame);
+  DrawCourtGround(p, frame, m.line);
 
   const QRectF top(frame.left(), frame.top(), frame.width(), frame.height() / 2);
   p.save();
@@ -292,7 +403,7 @@ void DrawCourt(QPainter& p, const FaceMetrics& m, CourtKind kind, Suit suit) {
       p.rotate(180);
       p.translate(-frame.center());
     }
-    DrawCourtHalf(p, top, kind, suit, m.line, m.ownBorder);
+    DrawCourtHalf(p, top, kind, suit, m.line, m.ownBorder, gStyle->garment, gStyle->trim);
     const double s = frame.width() * 0.22;
     FillSuit(p, suit, QRectF(frame.left() + frame.width() * 0.06, frame.top() + frame.width() * 0.05, s, s));
     p.restore();

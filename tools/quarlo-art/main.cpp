@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 
 namespace {
@@ -56,19 +57,27 @@ bool WritePicture(const QDir& dir, const Picture& picture, const QString& fileNa
   return false;
 }
 
-int WritePacks(const QString& outDir, const std::vector<PackCatalog>& packs) {
+// Draws and writes the packs part by part; a library's folder is cleared
+// before its first part. The pictures `sheetFilter` matches are kept for
+// the contact sheet.
+int WritePacks(const QString& outDir, const std::vector<PackPart>& parts, const QRegularExpression* sheetFilter,
+               Catalog& sheet) {
   static const char* typeFolders[] = {"RCDATA", "JPEG", "GIF"};
   static const char* extensions[] = {".png", ".jpg", ".gif"};
-  for (const PackCatalog& pack : packs) {
+  std::map<QString, std::set<QString>> seen;  // by library
+  for (const PackPart& draw : parts) {
+    const PackCatalog pack = draw();
     QDir dir(QDir(outDir).filePath(QString(pack.file).chopped(4)));
-    // A fresh folder, so a picture dropped from the generator leaves the pack too.
-    if ((dir.exists() && !dir.removeRecursively()) || !dir.mkpath(".")) {
-      std::fprintf(stderr, "quarlo-art: cannot create %s\n", qPrintable(dir.path()));
-      return 1;
+    if (!seen.count(pack.file)) {
+      // A fresh folder, so a picture dropped from the generator leaves the pack too.
+      if ((dir.exists() && !dir.removeRecursively()) || !dir.mkpath(".")) {
+        std::fprintf(stderr, "quarlo-art: cannot create %s\n", qPrintable(dir.path()));
+        return 1;
+      }
     }
-    std::set<QString> seen;
+    std::set<QString>& names = seen[pack.file];
     for (const Picture& picture : pack.pictures) {
-      if (!seen.insert(picture.name.toLower()).second) {
+      if (!names.insert(picture.name.toLower()).second) {
         std::fprintf(stderr, "quarlo-art: %s is drawn twice in %s\n", qPrintable(picture.name), qPrintable(pack.file));
         return 1;
       }
@@ -79,6 +88,7 @@ int WritePacks(const QString& outDir, const std::vector<PackCatalog>& packs) {
         std::fprintf(stderr, "quarlo-art: cannot write %s\n", qPrintable(picture.name));
         return 1;
       }
+      if (sheetFilter && sheetFilter->match(picture.name).hasMatch()) sheet.push_back(picture);
     }
   }
   return 0;
@@ -130,12 +140,14 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() >= 3 && args[1] == "--packs") {
-    std::vector<PackCatalog> packs = DrawPacks();
-    packs.push_back(DrawRadioPack());
-    if (const int status = WritePacks(args[2], packs); status != 0) return status;
-    Catalog all;
-    for (const PackCatalog& pack : packs) all.insert(all.end(), pack.pictures.begin(), pack.pictures.end());
-    return WriteSheet(args, all);
+    std::vector<PackPart> parts = PackParts();
+    parts.push_back(DrawRadioPack);
+    const int sheetAt = static_cast<int>(args.indexOf("--sheet"));
+    const QRegularExpression filter(sheetAt > 0 && sheetAt + 2 < args.size() ? args[sheetAt + 2] : ".*",
+                                    QRegularExpression::CaseInsensitiveOption);
+    Catalog sheet;
+    if (const int status = WritePacks(args[2], parts, sheetAt > 0 ? &filter : nullptr, sheet); status != 0) return status;
+    return WriteSheet(args, sheet);
   }
   if (args.size() == 4 && args[1] == "--app-icon") return WriteAppIcons(args[2], args[3]);
   if (args.size() < 2) {

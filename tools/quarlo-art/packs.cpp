@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 #include "resources/words.h"
@@ -22,7 +23,8 @@ struct PackDeck {
   DeckStyle style;
   bool narrow;
   bool numbers = true;  // nines and tens, and then also the suit symbols
-  bool courts = true;   // jacks, queens, kings and aces
+  bool courts = true;   // jacks, queens, kings
+  bool aces = true;
 };
 
 // Hearts red, Diamonds blue, Clubs green, Spades black: no two suits share
@@ -30,6 +32,61 @@ struct PackDeck {
 // blue and the black carry most of the difference).
 const std::array<QColor, 4> kFourColours = {QColor(0xD0, 0x10, 0x20), QColor(0x10, 0x4C, 0xD8),
                                             QColor(0x0E, 0x7A, 0x2A), QColor(0x10, 0x10, 0x14)};
+
+// Suit colours of the drawn decks, Hearts, Diamonds, Clubs, Spades. All are
+// dark enough to read on the paper.
+enum class Inks { Classic, Four, Deep, German, Tournament, Warm, Royal, Earth };
+std::array<QColor, 4> InkColours(Inks inks) {
+  auto two = [](QColor red, QColor black) { return std::array<QColor, 4>{red, red, black, black}; };
+  switch (inks) {
+    case Inks::Classic: break;
+    case Inks::Four: return kFourColours;
+    case Inks::Deep: return two(QColor(0x9A, 0x10, 0x30), QColor(0x22, 0x2A, 0x55));
+    // Hearts, bells, acorns and leaves.
+    case Inks::German:
+      return {QColor(0xC8, 0x14, 0x1E), QColor(0xC0, 0x74, 0x00), QColor(0x6A, 0x3A, 0x10), QColor(0x1E, 0x7A, 0x2A)};
+    case Inks::Tournament:
+      return {QColor(0xC8, 0x14, 0x1E), QColor(0xC8, 0x80, 0x00), QColor(0x10, 0x10, 0x14), QColor(0x1E, 0x8A, 0x2E)};
+    case Inks::Warm: return two(QColor(0xC0, 0x3C, 0x14), QColor(0x4E, 0x2C, 0x14));
+    case Inks::Royal: return two(QColor(0xB0, 0x00, 0x20), QColor(0x14, 0x20, 0x4A));
+    case Inks::Earth: return two(QColor(0xA0, 0x32, 0x1E), QColor(0x2E, 0x3A, 0x1A));
+  }
+  return two(colour::kSuitRed, colour::kSuitBlack);
+}
+
+using Ground = DeckStyle::Ground;
+using Ace = DeckStyle::Ace;
+
+// A deck's look from a few choices: the hue of its court grounds, robes
+// and ace ornament, its inks, index letters, patterns and paper.
+DeckStyle Style(int hue, Inks inks, bool serif, Ground ground, Ace ace, bool shaded = false,
+                QColor paper = colour::kPaper) {
+  DeckStyle style;
+  style.suits = InkColours(inks);
+  style.paper = paper;
+  style.courtLight = QColor::fromHsv(hue, 26, 252);
+  style.courtDark = QColor::fromHsv(hue, 80, 238);
+  style.accent = QColor::fromHsv(hue, 190, 185);
+  style.garment = QColor::fromHsv(hue, 170, 165);
+  style.trim = QColor::fromHsv((hue + 180) % 360, 150, 105);
+  style.serif = serif;
+  style.ground = ground;
+  style.ace = ace;
+  style.shadedPips = shaded;
+  return style;
+}
+
+DeckStyle WithIndex(DeckStyle style, double scale) {
+  style.indexScale = scale;
+  return style;
+}
+
+// Parts of a deck that another deck's code set supplies.
+PackDeck CourtsOnly(const char* code, DeckStyle style) { return {code, style, false, false, true, false}; }
+PackDeck CourtsAndAces(const char* code, DeckStyle style) { return {code, style, false, false, true, true}; }
+
+const QColor kCream(0xF8, 0xF0, 0xDC);
+const QColor kParchment(0xF4, 0xE8, 0xCC);
 
 std::vector<PackDeck> DecksOfA() {
   DeckStyle modern;
@@ -68,12 +125,37 @@ std::vector<PackDeck> DecksOfA() {
   corona.serif = true;
 
   return {
+      {"Med", Style(35, Inks::Earth, true, Ground::Checks, Ace::Wreath, false, kCream), false},
       {"Mod", modern, false},
+      {"Anc", Style(45, Inks::Warm, false, Ground::Stripes, Ace::Rays, false, kParchment), false},
+      {"Bar", Style(330, Inks::Royal, true, Ground::Dots, Ace::Lozenge), false},
       {"Cel", celtic, false},
+      {"Cor", corona, false, false, true, true},
+      CourtsOnly("Cro", Style(50, Inks::Classic, true, Ground::Glow, Ace::Ring)),
+      {"Eng", Style(210, Inks::Classic, true, Ground::Stripes, Ace::Ring), false},
+      {"Fra", Style(100, Inks::Classic, false, Ground::Dots, Ace::Star), false},
+      CourtsOnly("His", Style(20, Inks::Classic, true, Ground::Checks, Ace::Ring)),
+      {"Nat", Style(25, Inks::Warm, false, Ground::Stripes, Ace::Rays, true), false},
+      {"Old", Style(340, Inks::Deep, true, Ground::Dots, Ace::Wreath, false, QColor(0xFF, 0xF6, 0xF6)), false},
+      CourtsOnly("Par", Style(140, Inks::Classic, false, Ground::Stripes, Ace::Ring)),
+      {"Roy", Style(270, Inks::Royal, true, Ground::Glow, Ace::Lozenge, true), false},
+      {"Sha", Style(30, Inks::Earth, true, Ground::Stripes, Ace::Wreath), false},
+      {"Big", Style(200, Inks::Classic, false, Ground::Checks, Ace::Ring, true), false},
+      {"004", Style(15, Inks::Royal, true, Ground::Checks, Ace::Star), false},
       {"Lon", london, false},
+      CourtsOnly("Cl2", Style(55, Inks::Classic, true, Ground::Dots, Ace::Ring)),
+      CourtsOnly("Hea", Style(350, Inks::Classic, false, Ground::Glow, Ace::Ring)),
+      {"Sea", Style(110, Inks::Deep, false, Ground::Gradient, Ace::Star, true), false},
+      {"Rhi", Style(190, Inks::Classic, true, Ground::Stripes, Ace::Lozenge), false},
+      {"Me2", Style(20, Inks::Earth, true, Ground::Dots, Ace::Rays, false, kParchment), false},
+      {"Doo", WithIndex(Style(300, Inks::Four, false, Ground::Glow, Ace::Star), 1.2), false},
+      CourtsAndAces("Boy", Style(320, Inks::Classic, false, Ground::Glow, Ace::Star)),
       {"Epi", epic, false},
+      CourtsAndAces("USR", Style(0, Inks::Royal, false, Ground::Stripes, Ace::Star)),
       {"Pla", plastic, true},
-      {"Cor", corona, false, false, true},
+      {"SkN", Style(90, Inks::German, true, Ground::Gradient, Ace::Wreath), true},
+      {"SkT", Style(60, Inks::Tournament, false, Ground::Dots, Ace::Ring), true},
+      {"SkF", Style(210, Inks::Classic, false, Ground::Checks, Ace::Rays), true},
   };
 }
 
@@ -84,14 +166,36 @@ std::vector<PackDeck> DecksOfB() {
   diana.courtLight = QColor(0xFC, 0xE6, 0xEE);
   diana.courtDark = QColor(0xF0, 0xB8, 0xCC);
   diana.serif = true;
-  return {{"Dia", diana, true}};
+  return {
+      {"Bel", Style(40, Inks::Royal, true, Ground::Glow, Ace::Wreath, false, Qt::white), true},
+      {"Dia", diana, true},
+      {"Kny", Style(280, Inks::Deep, true, Ground::Checks, Ace::Lozenge, true), true},
+      {"Pas", WithIndex(Style(200, Inks::Four, false, Ground::Gradient, Ace::Ring), 1.3), true},
+      {"Rus", Style(0, Inks::Deep, true, Ground::Stripes, Ace::Star, true, QColor(0xFF, 0xF8, 0xF0)), true},
+      {"Sla", Style(20, Inks::Warm, true, Ground::Dots, Ace::Rays), true},
+      {"May", Style(160, Inks::Earth, false, Ground::Checks, Ace::Rays), true},
+      {"Lub", Style(45, Inks::Earth, false, Ground::Stripes, Ace::Wreath, false, QColor(0xF3, 0xE6, 0xC4)), true},
+  };
+}
+
+std::vector<PackDeck> DecksOfC() {
+  return {
+      {"Fra", Style(230, Inks::Classic, true, Ground::Glow, Ace::Ring, true), false},
+      {"Mus", Style(15, Inks::Warm, true, Ground::Stripes, Ace::Lozenge), true},
+      {"BS1", Style(40, Inks::Warm, false, Ground::Dots, Ace::Star), true},
+      {"BS2", Style(0, Inks::Royal, false, Ground::Checks, Ace::Wreath), true},
+      {"BS3", Style(120, Inks::Deep, true, Ground::Gradient, Ace::Rays), true},
+      {"Chi", Style(5, Inks::Royal, false, Ground::Glow, Ace::Lozenge), false},
+      {"BIt", Style(95, Inks::Classic, true, Ground::Dots, Ace::Wreath), true},
+      {"Cze", Style(215, Inks::Four, false, Ground::Stripes, Ace::Star), true},
+  };
 }
 
 void AddDeck(Catalog& catalog, const PackDeck& deck) {
   static const char* symbolNames[] = {"Cher", "Bubi", "Kres", "Piki"};
   for (int s = 0; s < 4; ++s) {
     for (int r = 0; r < 6; ++r) {
-      if (r < 2 ? !deck.numbers : !deck.courts) continue;
+      if (r < 2 ? !deck.numbers : r < 5 ? !deck.courts : !deck.aces) continue;
       const QString name = CardStem(s, r) + deck.code;
       AddPng(catalog, name, DeckFace(deck.style, s, r, false, deck.narrow));
       AddPng(catalog, name + "B", DeckFace(deck.style, s, r, true, deck.narrow));
@@ -129,9 +233,14 @@ QImage ShiftHue(const QImage& source, int degrees, double saturation = 1.0) {
 struct BackSet {
   const char* code;
   int backs;      // 7, or 10 for the sets that change at every deal
-  int hue;        // turn of the built-in patterns' colours
+  int hue;        // turn of the patterns' colours
   int patternShift;
   bool narrowOnly = false;  // the program's own backs in the narrow size
+  // Glyphs for a medallion in the middle, one per back in turn; none
+  // leaves the pattern's own centre.
+  QStringList glyphs = {};
+  int field = -1;     // one pattern for every back of the set, or -1: the built-in patterns in turn
+  int hueStep = 0;    // a further turn of hue from back to back
 };
 
 void AddBackSet(Catalog& catalog, const BackSet& set) {
@@ -140,18 +249,40 @@ void AddBackSet(Catalog& catalog, const BackSet& set) {
   QTransform quarter;
   quarter.rotate(90);
   for (int b = 0; b < set.backs; ++b) {
-    const int pattern = b + set.patternShift;
+    const int pattern = set.field >= 0 ? set.field : (b + set.patternShift) % 7;
     // Backs 8 to 10 repeat patterns; a further turn of hue tells them apart.
-    const int hue = set.hue + (b >= 7 ? 150 : 0);
+    const int hue = set.hue + b * set.hueStep + (b >= 7 ? 150 : 0);
     const struct { const char* suffix; int w, h; bool border; } sizes[] = {
         {"", 69, 94, false}, {"B", 146, 198, true}, {"U", 126, 198, true}};
     for (const auto& size : sizes) {
       if (set.narrowOnly && QString(size.suffix) != "U") continue;
-      const QImage back = ShiftHue(PatternBack(pattern, size.w, size.h, size.border), hue);
+      QImage back = ShiftHue(PatternBack(pattern, size.w, size.h, size.border), hue);
+      if (!set.glyphs.isEmpty()) DrawBackMedallion(back, set.glyphs[b % set.glyphs.size()]);
       AddPng(catalog, QString(names[b]) + set.code + size.suffix, back);
       AddPng(catalog, QString(names[b]) + "R" + set.code + size.suffix, back.transformed(quarter));
     }
   }
+}
+
+QStringList Glyphs(const char* utf8) { return QString::fromUtf8(utf8).split(' '); }
+
+// The back sets of the backs library, by code; set 0's narrow backs first.
+std::vector<BackSet> BackSets() {
+  return {
+      {"", 7, 0, 0, true},
+      {"Cl1", 7, 200, 0},
+      {"Cl2", 7, 30, 4, false, Glyphs("\u269C")},
+      {"Car", 7, 120, 3},
+      {"Cro", 7, 280, 5},
+      {"Che", 7, 0, 0, false, Glyphs("\u2654 \u2655 \u2656 \u2657 \u2658 \u2659 \u265A"), 7, 0},
+      {"Dia", 7, 0, 0, false, Glyphs("\u2756"), 1, 45},
+      {"Kni", 7, 160, 0, false, Glyphs("\u2694 \u269C \u265E \u265C \u265B \u2691 \u265A"), 3, 0},
+      {"Ani", 10, 90, 1, false, Glyphs("\u2648 \u2649 \u264B \u264C \u264F \u2651 \u2653 \u265E \u2658 \u2650")},
+      {"Flo", 10, 60, 2, false, Glyphs("\u273F \u2740 \u2741 \u273E \u273D \u2743 \u274B \u273B \u273C \u274A")},
+      {"Pla", 10, 240, 0, false, Glyphs("\u2302 \u2693 \u2600 \u2601 \u2744 \u2602 \u2708 \u2668 \u2603 \u2691"), 8, 36},
+      {"Oth", 10, 320, 6, false, Glyphs("\u2605 \u262F \u2638 \u269B \u2695 \u266B \u266A \u263A \u2618 \u2696")},
+      {"Rus", 7, 0, 0, false, Glyphs("\u2737 \u2739 \u273A \u2735 \u2736 \u2742 \u2748"), 9, 0},
+  };
 }
 
 // ---- table backgrounds -----------------------------------------------------
@@ -195,8 +326,68 @@ class Grid {
   std::vector<double> values_;
 };
 
-// Set 1 sun rays, 2 felt, 3 gradient, 4 cloth, 8 pattern: a shade per pixel
-// over the variant's colour, with the light falling off towards the edges.
+// The casino table's printed ring with the four suits along it, or the
+// ornament's repeat of four petals round a star, in a light tone of the
+// ground's colour.
+void PaintOrnaments(QImage& image, int set, QColor base, double unit) {
+  QPainter p(&image);
+  Smooth(p);
+  QColor ink = base.lighter(175);
+  ink.setAlpha(set == 7 ? 150 : 70);
+  const QPointF c(image.width() / 2.0, image.height() / 2.0);
+  if (set == 7) {
+    p.setPen(QPen(ink, 4 * unit));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, 300 * unit, 175 * unit);
+    p.setPen(QPen(ink, 1.5 * unit));
+    p.drawEllipse(c, 288 * unit, 163 * unit);
+    for (int i = 0; i < 16; ++i) {
+      const double a = i * M_PI / 8;
+      const QPointF at = c + QPointF(std::cos(a) * 326 * unit, std::sin(a) * 200 * unit);
+      p.fillPath(SuitPath(kSuits[i % 4], QRectF(at.x() - 11 * unit, at.y() - 11 * unit, 22 * unit, 22 * unit)), ink);
+    }
+    return;
+  }
+  const double step = 95 * unit;
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  int row = 0;
+  for (double y = -step / 2; y < image.height() + step; y += step * 0.75, ++row) {
+    for (double x = (row % 2) * step / 2 - step / 2; x < image.width() + step; x += step) {
+      for (int k = 0; k < 4; ++k) {
+        p.save();
+        p.translate(x, y);
+        p.rotate(k * 90);
+        p.drawEllipse(QPointF(0, -17 * unit), 7 * unit, 14 * unit);
+        p.restore();
+      }
+      p.drawPath(StarPath(QPointF(x, y), 8 * unit));
+      p.drawEllipse(QPointF(x + step / 2, y), 2.5 * unit, 2.5 * unit);
+    }
+  }
+}
+
+// The carpet's bands: a dark edge, a light line, a band of small diamonds,
+// another line, then the field of large diamonds around a medallion.
+double CarpetShade(double x, double y, double width, double height, double unit) {
+  const double d = std::min({x, width - 1 - x, y, height - 1 - y}) / unit;
+  auto diamonds = [&](double cell, double size) {
+    const double u = std::fabs(std::fmod(x / unit, cell) - cell / 2), v = std::fabs(std::fmod(y / unit, cell) - cell / 2);
+    return u + v < size;
+  };
+  if (d < 10) return 0.62;
+  if (d < 13 || (d >= 38 && d < 41)) return 1.2;
+  if (d < 38) return diamonds(18, 6) ? 1.16 : 0.8;
+  const double ex = (x - width / 2) / (width * 0.3), ey = (y - height / 2) / (height * 0.3);
+  const double e = std::hypot(ex, ey);
+  if (e < 1.0) return std::fabs(e - 0.92) < 0.03 || std::fabs(e - 0.5) < 0.03 ? 1.22 : (diamonds(24, 5) ? 1.14 : 1.02);
+  return diamonds(40, 14) ? 0.98 : 0.88;
+}
+
+// Set 1 sun rays, 2 felt, 3 gradient, 4 cloth, 5 carpet, 6 wood, 7 casino
+// felt, 8 pattern, 9 silk, 10 ornament: a shade per pixel over the
+// variant's colour, with the light falling off towards the edges; the
+// casino's ring and the ornaments are painted over it.
 QImage Background(int set, QColor base, int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   const double unit = width / 760.0;
@@ -215,7 +406,29 @@ QImage Background(int set, QColor base, int width, int height) {
           shade *= 0.92 + 0.12 * (std::sin(angle * 16) > 0 ? 1 : 0) + 0.04 * clouds.At(x, y);
           break;
         }
-        case 2: shade *= (0.93 + 0.1 * clouds.At(x, y)) * (0.95 + 0.07 * weave.At(x, y)); break;
+        case 2:
+        case 7: shade *= (0.93 + 0.1 * clouds.At(x, y)) * (0.95 + 0.07 * weave.At(x, y)); break;
+        case 5: shade *= CarpetShade(x, y, width, height, unit) * (0.94 + 0.08 * weave.At(x, y)); break;
+        case 6: {
+          // Planks across the table, each with its own grain and a dark seam.
+          const double plank = 62 * unit;
+          const int row = static_cast<int>(y / plank);
+          const double within = y - row * plank;
+          // The noise is stretched along the planks, each plank reading its own stretch.
+          const double along = std::fmod(x * 0.15 + row * 173 * unit, width - 1.0);
+          const double grain = std::sin((y / unit) * 0.55 + 9 * clouds.At(along, y) + row * 1.7);
+          const double fibre = weave.At(x, std::fmod(y * 3.0, height - 1.0));
+          shade *= (0.82 + 0.16 * grain * grain + 0.05 * fibre) * (0.94 + 0.04 * (row % 3));
+          if (within < 1.6 * unit) shade *= 0.55;
+          break;
+        }
+        case 9: {
+          // Long diagonal folds that catch the light, bent a little by the clouds.
+          const double wave = 0.5 + 0.5 * std::sin((x * 0.7 + y * 0.4) / (38 * unit) + 1.6 * clouds.At(x, y));
+          shade *= (0.8 + 0.34 * wave * wave) * (0.985 + 0.03 * std::sin(y / (0.9 * unit)));
+          break;
+        }
+        case 10: shade *= 0.9 + 0.1 * clouds.At(x, y); break;
         case 3: shade = 0.7 + 0.5 * (1.0 - static_cast<double>(y) / height) * (0.96 + 0.04 * clouds.At(x, y)); break;
         case 4: {
           const double thread = std::fabs(std::sin(x / (2.2 * unit))) * std::fabs(std::sin(y / (2.2 * unit)));
@@ -235,6 +448,7 @@ QImage Background(int set, QColor base, int width, int height) {
       line[x] = qRgb(channel(base.red()), channel(base.green()), channel(base.blue()));
     }
   }
+  if (set == 7 || set == 10) PaintOrnaments(image, set, base, unit);
   return image;
 }
 
@@ -434,34 +648,50 @@ void AddGraphics(Catalog& catalog) {
 
 }  // namespace
 
-std::vector<PackCatalog> DrawPacks() {
-  PackCatalog decksA{"QovCards06A.dll", {}};
-  for (const PackDeck& deck : DecksOfA()) AddDeck(decksA.pictures, deck);
-
-  PackCatalog decksB{"QovCards06B.dll", {}};
-  for (const PackDeck& deck : DecksOfB()) AddDeck(decksB.pictures, deck);
-  for (const BackSet& set : {BackSet{"", 7, 0, 0, true}, BackSet{"Cl1", 7, 200, 0}, BackSet{"Car", 7, 120, 3}, BackSet{"Cro", 7, 280, 5},
-                             BackSet{"Flo", 10, 60, 2}}) {
-    AddBackSet(decksB.pictures, set);
-  }
-
-  PackCatalog backgrounds{"QovBackG03.dll", {}};
-  for (int set : {1, 2, 3, 4, 8}) {
-    for (int v = 0; v < 7; ++v) {
-      // Set 2 in green is the program's own background.
-      if (set == 2 && v == 0) continue;
-      const QString name = QString("Fon%1%2").arg(set, 2, 10, QChar('0')).arg(kVariants[v].code);
-      AddJpeg(backgrounds.pictures, name, Background(set, kVariants[v].base, 760, 500));
-      AddJpeg(backgrounds.pictures, name + "B", Background(set, kVariants[v].base, 1520, 1000));
+std::vector<PackPart> PackParts() {
+  std::vector<PackPart> parts;
+  // One part per deck, back set and background set, so that only a few
+  // pictures are held at a time.
+  const struct { const char* file; std::vector<PackDeck> decks; } libraries[] = {
+      {"QovCards06A.dll", DecksOfA()}, {"QovCards06B.dll", DecksOfB()}, {"QovCards06C.dll", DecksOfC()}};
+  for (const auto& library : libraries) {
+    for (const PackDeck& deck : library.decks) {
+      parts.push_back([file = QString(library.file), deck] {
+        PackCatalog part{file, {}};
+        AddDeck(part.pictures, deck);
+        return part;
+      });
     }
   }
-
-  PackCatalog graphics{"QovCGraph1.dll", {}};
-  AddGraphics(graphics.pictures);
-  std::vector<PackCatalog> all = {decksA, decksB, backgrounds, graphics};
+  for (const BackSet& set : BackSets()) {
+    parts.push_back([set] {
+      PackCatalog part{"QovCards06B.dll", {}};
+      AddBackSet(part.pictures, set);
+      return part;
+    });
+  }
+  for (int set = 1; set <= 10; ++set) {
+    parts.push_back([set] {
+      PackCatalog part{"QovBackG03.dll", {}};
+      for (int v = 0; v < 7; ++v) {
+        // Set 2 in green is the program's own background.
+        if (set == 2 && v == 0) continue;
+        const QString name = QString("Fon%1%2").arg(set, 2, 10, QChar('0')).arg(kVariants[v].code);
+        const QImage large = Background(set, kVariants[v].base, 1520, 1000);
+        AddJpeg(part.pictures, name, large.scaled(760, 500, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        AddJpeg(part.pictures, name + "B", large);
+      }
+      return part;
+    });
+  }
+  parts.push_back([] {
+    PackCatalog graphics{"QovCGraph1.dll", {}};
+    AddGraphics(graphics.pictures);
+    return graphics;
+  });
   // The holiday calendar.
-  all.push_back(DrawCalendarPack());
-  return all;
+  parts.push_back(DrawCalendarPack);
+  return parts;
 }
 
 }  // namespace quarlo::art
