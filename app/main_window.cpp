@@ -30,6 +30,7 @@
 #include "table/dialogs/card_editor.h"
 #include "table/dialogs/passport_window.h"
 #include "online/web_queue.h"
+#include "table/dialogs/dialog_look.h"
 #include "table/dialogs/end_of_cycle_window.h"
 #include "table/dialogs/speed_window.h"
 #include "table/dialogs/general_score_window.h"
@@ -197,11 +198,11 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
   });
-  confirm = [this](const QString& text) {
-    return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-  };
+  confirm = [this](const QString& text) { return AskInBox(text); };
   askLater = [this](const QString& text, std::function<void(bool)> answer) {
-    auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), text, QMessageBox::Yes | QMessageBox::No, this);
+    // These ask whether to try again; a No would give up the game's record,
+    // so Enter means Yes here.
+    QMessageBox* box = NewQuestionBox(this, text, ValidLanguage(settings_.languageIndex), true);
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [answer = std::move(answer)](int code) { answer(code == QMessageBox::Yes); });
     box->open();
@@ -591,6 +592,13 @@ void MainWindow::ShowOptions() {
 }
 
 bool MainWindow::Ask(const QString& text) { return confirm(text); }
+
+bool MainWindow::AskInBox(const QString& text) {
+  // Every question asked this way is about throwing the game away: a stray
+  // Enter (the table's "Ok" is Enter too) must keep it.
+  std::unique_ptr<QMessageBox> box(NewQuestionBox(this, text, ValidLanguage(settings_.languageIndex), false));
+  return box->exec() == QMessageBox::Yes;
+}
 
 void MainWindow::Inform(const QString& text) { QMessageBox::information(this, windowTitle(), text); }
 

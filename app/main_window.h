@@ -72,6 +72,8 @@ class MainWindow : public QWidget {
   void LeaveGameToMenu();
   // Answers for the confirmation boxes; tests replace the question.
   std::function<bool(const QString& text)> confirm;
+  // The confirmation box itself, answering No unless Yes is chosen.
+  bool AskInBox(const QString& text);
   // Runs the welcome dialog; tests replace it. Nothing on cancel.
   std::function<std::optional<WelcomeResult>(const WelcomeInput& input)> welcome;
   // The same dialog in network mode: connects before it answers.

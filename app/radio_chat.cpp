@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QUrl>
 
 #include "online/online_session.h"
@@ -11,14 +12,32 @@
 #include "table/dialogs/chat_window.h"
 #include "table/dialogs/dialog_look.h"
 #include "table/dialogs/radio_window.h"
+#include "table/design_font.h"
 #include "table/menu_screen.h"
 #include "table/paint_helpers.h"
 
 namespace quarlo {
 
+QFont ShelfCaptionFont(const QString& text, int width) {
+  return FittedFont(DesignFont("Comic Sans MS", 20, true), text, width);
+}
+
 namespace {
 
 constexpr QSize kPanel{220, 125};
+
+// A shelf caption ("News", "Chat") in the player's language: coloured
+// letters outlined in white, centred in its 72 x 40 box and made smaller
+// where a language's word is long.
+void DrawShelfCaption(QPainter& p, const QRect& box, const QString& text, QColor colour) {
+  const QFont font = ShelfCaptionFont(text, box.width() - 6);
+  QPainterPath path;
+  path.addText(0, 0, font, text);
+  path.translate(QRectF(box).center() - path.boundingRect().center());
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.strokePath(path, QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.fillPath(path, colour);
+}
 
 QLabel* NewPicture(QWidget* parent, const QString& hint) {
   auto* label = new QLabel(parent);
@@ -160,8 +179,8 @@ void RadioChat::ShowNewsChatIndicators(bool news, bool chat) {
     panel.fill(Qt::transparent);
     QPainter p(&panel);
     p.drawImage(QPoint(0, 71), BuiltInPicture(QStringLiteral("GPolkaNw")));
-    p.drawImage(QPoint(30, 20), BuiltInPicture(QStringLiteral("GNews072")));
-    p.drawImage(QPoint(107, 22), BuiltInPicture(QStringLiteral("GChat072")));
+    DrawShelfCaption(p, QRect(30, 20, 72, 40), WordText(WordId::News, lang), QColor(0x20, 0x50, 0xC0));
+    DrawShelfCaption(p, QRect(107, 22, 72, 40), WordText(WordId::Chat, lang), QColor(0xC0, 0x20, 0x20));
     p.end();
     newsPanel_->setPixmap(QPixmap::fromImage(panel));
     newsPanel_->setGeometry(QRect(QPoint(point.x() - kPanel.width() / 2, point.y() - kPanel.height() / 2), kPanel));

@@ -28,6 +28,9 @@ namespace quarlo {
 class MenuScreen;
 class OnlineSession;
 
+// The font of a caption on the news and chat shelf, `width` pixels wide.
+QFont ShelfCaptionFont(const QString& text, int width);
+
 class RadioChat : public QObject {
   Q_OBJECT
  public:

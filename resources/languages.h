@@ -43,14 +43,14 @@ struct LanguageInfo {
 inline constexpr std::array<LanguageInfo, kLanguageCount> kLanguages = {{
     {"English", "Eng", "Eng", FlagList::European, 48},
     {"Русский", "Rus", "Rus", FlagList::European, 1},
-    {"Deutsche", "Deu", "Deu", FlagList::European, 16},
+    {"Deutsch", "Deu", "Deu", FlagList::European, 16},
     {"Français", "Fra", "Fra", FlagList::European, 15},
     {"Español", "Spa", "Spa", FlagList::European, 43},
     {"中文", "Chi", "Chi", FlagList::Asian, 10},
     {"Italiano", "Ita", "Ita", FlagList::European, 24},
     {"Čeština", "Cze", "Cze", FlagList::European, 10},
-    {"日本", "Eng", "Jap", FlagList::Asian, 20},
-    {"한국인", "Eng", "Kor", FlagList::Asian, 40},
+    {"日本語", "Eng", "Jap", FlagList::Asian, 20},
+    {"한국어", "Eng", "Kor", FlagList::Asian, 40},
 }};
 
 // Any index outside 0..9 (a settings file may hold up to 20) means English,

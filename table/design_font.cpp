@@ -1,6 +1,8 @@
 #include "table/design_font.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
@@ -48,6 +50,17 @@ QFont DesignFont(const std::string& family, int pixelHeight, bool bold) {
   font.setBold(bold);
   if (family.find("Courier") != std::string::npos || family.find("Fixed") != std::string::npos)
     font.setStyleHint(QFont::TypeWriter);
+  return font;
+}
+
+int PixelSizeOf(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(); }
+
+QFont FittedFont(QFont font, const QString& text, int width, int floorPixels) {
+  int px = PixelSizeOf(font);
+  while (px > floorPixels && QFontMetrics(font).horizontalAdvance(text) > width) {
+    --px;
+    font.setPixelSize(px);
+  }
   return font;
 }
 

@@ -10,6 +10,7 @@
 
 #include "resources/pictures/capsule_rows.h"
 #include "resources/pictures/pictures.h"
+#include "table/design_font.h"
 #include "table/win_color.h"
 
 namespace quarlo {
@@ -252,16 +253,7 @@ int ThemedButton::CaptionRoom() const {
   return std::max(1, width() - left - cap);
 }
 
-QFont ThemedButton::CaptionFont() const {
-  QFont f = font();
-  int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
-  const int room = CaptionRoom();
-  while (px > 6 && QFontMetrics(f).horizontalAdvance(text()) > room) {
-    --px;
-    f.setPixelSize(px);
-  }
-  return f;
-}
+QFont ThemedButton::CaptionFont() const { return FittedFont(font(), text(), CaptionRoom()); }
 
 void ThemedButton::enterEvent(QEnterEvent* e) {
   mouseIn_ = true;

@@ -121,6 +121,7 @@ TopTenReader::TopTenReader(const RankingAccess& access, const Settings& settings
     auto* radio = new QRadioButton(WordText(kTableTitles[static_cast<std::size_t>(i)], lang), this);
     radio->setFont(choiceFont);
     radio->setGeometry(10, kHeaderHeight + 18 + 40 * i, 245, 30);
+    FitButtonCaption(radio, radio->width());
     if (purple) radio->setStyleSheet(QStringLiteral("color: %1;").arg(kPurpleText.name()));
     choices_->addButton(radio, i + 1);
   }
@@ -158,6 +159,7 @@ TopTenReader::TopTenReader(const RankingAccess& access, const Settings& settings
     auto* radio = new QRadioButton(WordText(kinds[i].first, lang), this);
     radio->setFont(choiceFont);
     radio->setGeometry(275 + 110 * i, kHeaderHeight + 46 + 10 * kRowHeight, 105, 26);
+    FitButtonCaption(radio, radio->width());
     if (purple) radio->setStyleSheet(QStringLiteral("color: %1;").arg(kPurpleText.name()));
     radio->setChecked(i == 0);
     kinds_->addButton(radio, kinds[i].second);

@@ -224,6 +224,7 @@ AccountWindow::AccountWindow(OnlineSession& session, const Settings& settings, c
   presidentCard_ = new QListWidget(pres);
   presidentCard_->setGeometry(180, 32, kWidth - 210, 300);
   tabs_->addTab(pres, W(WordId::President));
+  FitTabs(tabs_, tabs_->width());
 
   auto* close = MakeDressedButton(this, W(WordId::Close), settings, dress, QRect(kWidth - 130, kHeight - 42, 120, 32));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);

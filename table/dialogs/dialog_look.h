@@ -3,11 +3,14 @@
 // strip with its title, and the fixed-size window frame.
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <QTabWidget>
 #include <QWidget>
 #include <string>
 #include <string_view>
@@ -35,9 +38,30 @@ QPixmap FittedPicture(const QString& name, const QSize& size);
 ThemedButton* MakeDialogButton(QWidget* parent, const QString& text, const Settings& settings, const QRect& geometry,
                                int pixelHeight = 18);
 
+// A Yes/No question whose buttons read in `language`. Enter gives the
+// default answer: No wherever Yes would throw something away, Yes where it
+// is No that would (a retry that keeps a result). Esc always answers No.
+// The caller shows it with exec() or open().
+QMessageBox* NewQuestionBox(QWidget* parent, const QString& text, LanguageIndex language, bool yesIsDefault);
+
+// A check box's or radio button's font made smaller where its caption and
+// mark would take more than `width` pixels; no lower than a legible size.
+void FitButtonCaption(QAbstractButton* button, int width);
+
+// Lets every tab title of `tabs` show whole in a tab widget `width` pixels
+// wide: narrower padding, then, where the titles are still too long
+// together, a smaller font, down to a legible size. Run it again after the
+// titles change.
+void FitTabs(QTabWidget* tabs, int width);
+
 // The "Gray aristocratic" header: the strip stretched over `rect` and the
-// title over it in bold yellow, in the painter's font.
+// title over it in bold yellow, in the painter's font made small enough for
+// the title to fit (HeaderTitleFont).
 void PaintTitleStrip(QPainter& p, const QRect& rect, const QImage& strip, const QString& title);
+
+// A header's title font: `font`, or a smaller size of it where the title
+// would run into the strip's ends (a margin is kept at each end).
+QFont HeaderTitleFont(const QFont& font, const QString& title, const QRect& rect);
 
 // The header strip of the "Gray aristocratic" design: the program's strip
 // picture stretched over the header and the title in bold yellow.
@@ -45,6 +69,8 @@ class HeaderStrip : public QWidget {
  public:
   HeaderStrip(const QString& stripName, const QString& title, const QFont& font, QWidget* parent);
   const QString& Title() const { return title_; }
+  // The font the title is drawn in.
+  QFont TitleFont() const { return HeaderTitleFont(font(), title_, rect()); }
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -93,6 +93,12 @@ EndOfCycleWindow::EndOfCycleWindow(int place, int cycleScore, CycleMode mode, co
     pal.setColor(QPalette::WindowText, LineColour(line.colour, purple));
     label->setPalette(pal);
     label->setGeometry(kBandLeft, kCycleLineTops[i] - shift, kCycleBandWidth, 70);
+    // A line that would wrap past its room is set smaller, not cut.
+    QFont font = label->font();
+    for (int px = line.pixelHeight; label->heightForWidth(kCycleBandWidth) > 70 && px > kLegiblePixels;) {
+      font.setPixelSize(--px);
+      label->setFont(font);
+    }
     lines_[i] = label;
   }
 

@@ -436,6 +436,7 @@ void OptionsDialog::Relabel(WordId showCardsText) {
                                                   WordId::Game,       WordId::Fonts,     WordId::BG,
                                                   WordId::SaveGames,  WordId::DllTab,    WordId::Design};
   for (int i = 0; i < kTabCount; ++i) tabs_->setTabText(i, w(tabNames[static_cast<std::size_t>(i)]));
+  FitTabs(tabs_, kWidth - 16);
 
   const bool was = std::exchange(syncing_, true);
   const int offered = OfferedWindowSizes(env_.screen);

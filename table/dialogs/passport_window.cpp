@@ -38,20 +38,22 @@ PassportWindow::PassportWindow(Settings& settings, QWidget* parent, const Window
   label(WordId::Country, 1);
   auto* continent = new QComboBox;
   auto* countries = new QComboBox;
-  grid->addWidget(continent, 1, 1);
-  grid->addWidget(countries, 1, 2);
+  // Country names are long in some languages: the country has a row of
+  // its own under the continent.
+  grid->addWidget(continent, 1, 1, 1, 2);
+  grid->addWidget(countries, 2, 1, 1, 2);
   country_ = new CountryBox(continent, countries, lang, this);
   country_->SetCode(settings.topTenCountry);
-  label(WordId::City, 2);
+  label(WordId::City, 3);
   city_ = new QLineEdit(Cp1251Text(settings.topTenCity));
   city_->setMaxLength(15);
-  grid->addWidget(city_, 2, 1, 1, 2);
-  label(WordId::Sex, 3);
+  grid->addWidget(city_, 3, 1, 1, 2);
+  label(WordId::Sex, 4);
   sex_ = new QComboBox;
   sex_->addItem(WordText(WordId::Male, lang), QStringLiteral("M"));
   sex_->addItem(WordText(WordId::Female, lang), QStringLiteral("W"));
   sex_->setCurrentIndex(settings.topTenSex == "W" ? 1 : 0);
-  grid->addWidget(sex_, 3, 1);
+  grid->addWidget(sex_, 4, 1);
   ok_ = MakeDressedButton(this, Utf8(kOkCaption), settings, dress, QRect(kWidth - 110, kHeight - 42, 100, 32));
   connect(ok_, &QPushButton::clicked, this, &PassportWindow::TryClose);
 }

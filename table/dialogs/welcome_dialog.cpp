@@ -26,10 +26,13 @@ namespace quarlo {
 namespace {
 
 constexpr int kHeaderHeight = 100;
+constexpr int kAnimationLeft = 245;
 
-QLabel* AddLabel(QWidget* parent, const QString& text, const QFont& font, int x, int y) {
+// A label of one line that keeps left of `right` (the animation, the
+// window's edge), in a smaller font where its text is long.
+QLabel* AddLabel(QWidget* parent, const QString& text, const QFont& font, int x, int y, int right) {
   auto* label = new QLabel(text, parent);
-  label->setFont(font);
+  label->setFont(FittedFont(font, text, right - x));
   label->move(x, y);
   label->adjustSize();
   return label;
@@ -69,7 +72,7 @@ WelcomeDialog::WelcomeDialog(const WelcomeInput& input, Settings& settings, QWid
   NoticeMissingGraphicsOnShow(this, settings, dress);
 
   auto* animation = new QLabel(this);
-  animation->setGeometry(245, 115, 180, 100);
+  animation->setGeometry(kAnimationLeft, 115, 180, 100);
   if (const QString path = BuiltInPicturePath(QStringLiteral("GPw")); !path.isEmpty()) {
     auto* movie = new QMovie(path, QByteArray(), animation);
     movie->setScaledSize(QSize(180, 100));
@@ -83,11 +86,11 @@ WelcomeDialog::WelcomeDialog(const WelcomeInput& input, Settings& settings, QWid
 
   const QFont labelFont = DesignFont(settings.fontSerif, ScaledFontHeight(16, settings.scaleSerif), true);
   const QFont editFont = DesignFont(settings.fontSerif, ScaledFontHeight(16, settings.scaleSerif), false);
-  auto* nameLabel = AddLabel(this, WordText(WordId::EnterYourName, lang), labelFont, 24, 110);
+  auto* nameLabel = AddLabel(this, WordText(WordId::EnterYourName, lang), labelFont, 24, 110, kAnimationLeft - 4);
   name_ = AddEdit(this, editFont, 24, 135, 185, static_cast<int>(kMaxNameLength));
-  AddLabel(this, WordText(WordId::EnterYourPassword, lang), labelFont, 24, 165);
+  AddLabel(this, WordText(WordId::EnterYourPassword, lang), labelFont, 24, 165, kAnimationLeft - 4);
   password_ = AddEdit(this, editFont, 56, 190, 121, static_cast<int>(kPasswordLength));
-  auto* confirmLabel = AddLabel(this, WordText(WordId::PasswordAgain, lang), labelFont, 16, 220);
+  auto* confirmLabel = AddLabel(this, WordText(WordId::PasswordAgain, lang), labelFont, 16, 220, kWelcomeWidth - 8);
   confirm_ = AddEdit(this, editFont, 56, 245, 121, static_cast<int>(kPasswordLength));
   MakeSecret(password_);
   MakeSecret(confirm_);
@@ -133,17 +136,20 @@ void WelcomeDialog::AddNetworkFields(const QFont& labelFont, const QFont& editFo
   auto* column = new QVBoxLayout(roles);
   column->addWidget(hostChoice_);
   column->addWidget(guestChoice_);
+  const QMargins margins = column->contentsMargins();
+  for (QRadioButton* choice : {hostChoice_, guestChoice_})
+    FitButtonCaption(choice, roles->width() - margins.left() - margins.right() - 4);
   auto* group = new QButtonGroup(this);
   group->addButton(hostChoice_);
   group->addButton(guestChoice_);
 
-  AddLabel(this, WordText(WordId::EnterServerIp, lang), labelFont, 245, 285);
+  AddLabel(this, WordText(WordId::EnterServerIp, lang), labelFont, 245, 285, kWelcomeWidth - 8);
   address_ = AddEdit(this, editFont, 245, 308, 180, 45);
-  AddLabel(this, WordText(WordId::EnterServerPort, lang), labelFont, 245, 338);
+  AddLabel(this, WordText(WordId::EnterServerPort, lang), labelFont, 245, 338, kWelcomeWidth - 8);
   port_ = AddEdit(this, editFont, 245, 361, 80, 5);
   port_->setText(Cp1251Text(settings_.serverPort));
   acceptedPort_ = port_->text();
-  AddLabel(this, WordText(WordId::NumberGames, lang), labelFont, 16, 378);
+  AddLabel(this, WordText(WordId::NumberGames, lang), labelFont, 16, 378, 146);
   auto* games = AddEdit(this, editFont, 150, 376, 40, 3);
   games->setText(QStringLiteral("1"));  // a LAN game is one game per connection
   games->setEnabled(false);

@@ -140,6 +140,30 @@ DressHeader::DressHeader(const WindowDress& dress, const QString& aristocraticSt
   if (look_ == AuxLook::Ribbon) strip_ = BuiltInPicture(dress.ribbon);
 }
 
+namespace {
+
+// The ribbon's red band runs through the middle half of the strip.
+QRect RibbonBand(const QRect& strip) {
+  return strip.adjusted(strip.width() / 6, strip.height() / 4, -strip.width() / 6, -strip.height() / 4);
+}
+
+}  // namespace
+
+QRect DressHeader::TitleRoom() const {
+  if (look_ == AuxLook::Aristocratic) return rect();
+  if (look_ == AuxLook::Ribbon && picture_.isNull()) return RibbonBand(rect());
+  return {};
+}
+
+QFont DressHeader::TitleFont() const {
+  if (look_ != AuxLook::Ribbon) return HeaderTitleFont(font(), title_, rect());
+  // The band is narrower and lower than a grey header: keep the title inside it.
+  const QRect band = RibbonBand(rect());
+  QFont f = font();
+  f.setPixelSize(std::min(PixelSizeOf(f), band.height() * 4 / 5));
+  return FittedFont(f, title_, band.width());
+}
+
 void DressHeader::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -152,15 +176,11 @@ void DressHeader::paintEvent(QPaintEvent*) {
       return;
     case AuxLook::Ribbon: {
       if (!strip_.isNull()) p.drawImage(rect(), strip_);
-      // The ribbon's red band runs through the middle half of the strip.
-      const QRect band = rect().adjusted(width() / 6, height() / 4, -width() / 6, -height() / 4);
+      const QRect band = RibbonBand(rect());
       if (!picture_.isNull()) {
         p.drawImage(Fitted(picture_, band), picture_);
       } else {
-        // The band is narrower than a grey header: keep the title inside it.
-        QFont f = font();
-        f.setPixelSize(std::min(f.pixelSize() > 0 ? f.pixelSize() : band.height(), band.height() * 4 / 5));
-        p.setFont(f);
+        p.setFont(TitleFont());
         p.setPen(Qt::white);
         p.drawText(band, Qt::AlignCenter | Qt::TextSingleLine, title_);
       }

@@ -91,6 +91,10 @@ class DressHeader : public QWidget {
               QWidget* parent);
   AuxLook Look() const { return look_; }
   const QString& Title() const { return title_; }
+  // Where the title is written as text and in which font; an empty room
+  // when the header shows a title picture instead.
+  QRect TitleRoom() const;
+  QFont TitleFont() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -308,6 +308,55 @@ TEST_F(MainWindowGame, LeavingAGameDropsTheMemberAndClosingOnTheMenuAsksNothing)
   EXPECT_TRUE(fs::exists(dir / "Quarlo2.ini"));
 }
 
+// Enter on the leave question is a No: the table's own "Ok" is Enter too,
+// and one press too many must not cost the member its club entry. The
+// buttons speak the player's language.
+TEST_F(MainWindowGame, EnterOnTheLeaveQuestionKeepsTheGameAndTheMember) {
+  const fs::path club = ClubFilePath(dir, false);
+  ASSERT_TRUE(RecordGameResult(club, NewClubPlayer("Keeper              ", "     "), 10, true).ok());
+  Settings settings = LoadSettings(dir).settings;
+  settings.languageIndex = kRussian;
+  ASSERT_TRUE(SaveSettings(dir, settings).ok());
+  window = std::make_unique<MainWindow>(dir);
+  window->welcome = [](const WelcomeInput& in) {
+    return std::optional<WelcomeResult>(WelcomeResult{in.seat, "Keeper              ", "     "});
+  };
+  window->confirm = [w = window.get()](const QString& text) { return w->AskInBox(text); };
+  window->show();
+  ASSERT_TRUE(window->StartUp());
+  Table().GamePacing().factor = 0;
+  QTest::keyClick(window->Intro(), Qt::Key_Space);
+  QTest::mouseClick(window->Menu()->MemberButton(1), Qt::LeftButton);
+  ASSERT_EQ(window->CurrentScreen(), MainWindow::Screen::Table);
+  Settle();
+
+  // Answers the box that comes up with a key or a click on Yes.
+  auto answer = [this](bool yes) {
+    QTimer::singleShot(0, window.get(), [yes] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("Да"));
+      EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("Нет"));
+      EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+      if (yes)
+        box->button(QMessageBox::Yes)->click();
+      else
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+  };
+  answer(false);
+  window->LeaveGameToMenu();
+  EXPECT_EQ(window->CurrentScreen(), MainWindow::Screen::Table);
+  EXPECT_TRUE(Table().GameRunning());
+  ASSERT_TRUE(LoadMember(club, 1).ok());
+  EXPECT_EQ(LoadMember(club, 1).value().name, "Keeper");
+
+  answer(true);
+  window->LeaveGameToMenu();
+  EXPECT_EQ(window->CurrentScreen(), MainWindow::Screen::Menu);
+  EXPECT_FALSE(LoadMember(club, 1).ok());
+}
+
 // With "Save games as GIFs" on, the deal on the table is recorded and the
 // recording is written to GIFGame when the player leaves.
 TEST(MainWindowGif, ADealIsRecordedAndWrittenOnLeaving) {
@@ -401,57 +450,6 @@ TEST_F(MainWindowGame, PopupSpeedSetsTheFlightSpeed) {
   speed->trigger();
   EXPECT_EQ(window->CurrentSettings().cardSpeed, 2);
   EXPECT_EQ(Table().GamePacing().cardSpeed, 2);
-}
-
-// Every caption stays within its capsule, in every language and window size:
-// the menu's buttons, the table's two action buttons with each of their
-// captions, and the options window's.
-TEST_F(MainWindowGame, CaptionsFitTheirButtonsInEveryLanguageAndSize) {
-  auto check = [](QWidget* root, const QString& where) {
-    for (ThemedButton* b : root->findChildren<ThemedButton*>()) {
-      if (b->text().isEmpty()) continue;
-      const QFont f = b->CaptionFont();
-      EXPECT_LE(QFontMetrics(f).horizontalAdvance(b->text()), b->CaptionRoom()) << where.toStdString() << " "
-                                                                                << b->text().toStdString();
-      // Shrunk, but still readable.
-      EXPECT_GE(f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize(), 8)
-          << where.toStdString() << " " << b->text().toStdString();
-    }
-  };
-  for (int language = 0; language < kLanguageCount; ++language) {
-    Settings settings;
-    settings.languageIndex = static_cast<LanguageIndex>(language);
-    for (int mode = 1; mode <= 5; ++mode) {
-      const Scale scale = ScaleForMode(mode, 1920, 1080);
-      QWidget frame;
-      frame.resize(scale.clientWidth, scale.clientHeight);
-      MenuScreen menu(&frame);
-      menu.setGeometry(frame.rect());
-      menu.Show(settings, scale, ClubFilePath(dir, false));
-      check(&menu, QString("menu %1 size %2").arg(language).arg(mode));
-
-      GameTable table(&frame);
-      TableLook look;
-      look.language = language;
-      look.windowMode = mode;
-      look.fullWidth = scale.clientWidth;
-      look.fullHeight = scale.clientHeight;
-      table.SetLook(look);
-      table.setGeometry(frame.rect());
-      for (WordId caption : {WordId::ToBegin, WordId::ToPlay, WordId::Pass, WordId::ToBeginOfRound, WordId::ExitToMenu,
-                             WordId::NextRound, WordId::SumUpGame}) {
-        const QString text = Utf8(Word(caption, static_cast<LanguageIndex>(language)));
-        table.Button7()->setText(text);
-        table.Button8()->setText(text);
-        check(&table, QString("table %1 size %2").arg(language).arg(mode));
-      }
-    }
-    OptionsEnvironment env;
-    env.programDir = dir;
-    OptionsDialog options(settings, env);
-    check(&options, QString("options %1").arg(language));
-    options.accept();
-  }
 }
 
 // The holiday calendar: the menu finds the pack beside the program and

@@ -143,7 +143,10 @@ TEST(WordTable, AttributeMessageKeepsItsQuotationMarksInEveryLanguage) {
 
 TEST(Languages, PictureAndVoiceCodes) {
   EXPECT_EQ(Language(kRussian).ownName, "Русский");
-  EXPECT_EQ(Language(kKorean).ownName, "한국인");
+  // Each language is listed by its own name for itself.
+  EXPECT_EQ(Language(kGerman).ownName, "Deutsch");
+  EXPECT_EQ(Language(kJapanese).ownName, "日本語");
+  EXPECT_EQ(Language(kKorean).ownName, "한국어");
   EXPECT_EQ(LanguagePictureName("GFormOpt", kCzech), "GFormOptCze");
   // Japanese and Korean borrow the English pictures but keep their own flag
   // and voice.

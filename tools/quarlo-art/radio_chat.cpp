@@ -112,14 +112,6 @@ std::vector<QImage> Siren(QColor light) {
   return frames;
 }
 
-QImage Caption72(const QString& text, QColor c) {
-  QImage image = NewImage(72, 40);
-  QPainter p(&image);
-  Smooth(p);
-  DrawOutlinedText(p, QRectF(0, 0, 72, 40), text, RoundFont(20), c, Qt::white, 3);
-  return image;
-}
-
 QImage RefreshButton(QColor base) {
   QImage image = NewImage(51, 51);
   QPainter p(&image);
@@ -301,8 +293,6 @@ void DrawRadioChat(Catalog& catalog) {
   AddPng(catalog, "GRadioG", Lamp(QColor(0x20, 0xD0, 0x30), 16));
   AddGif(catalog, "GSirenaB", Siren(QColor(0x20, 0x70, 0xF0)), 90);
   AddGif(catalog, "GSirenaR", Siren(QColor(0xF0, 0x20, 0x20)), 90);
-  AddPng(catalog, "GNews072", Caption72("News", QColor(0x20, 0x50, 0xC0)));
-  AddPng(catalog, "GChat072", Caption72("Chat", QColor(0xC0, 0x20, 0x20)));
   AddPng(catalog, "AdvButR", RefreshButton(QColor(0xC0, 0x28, 0x28)));
   AddPng(catalog, "AdvButG", RefreshButton(QColor(0x28, 0xA0, 0x38)));
   AddPng(catalog, "GNew", NewTag());
