@@ -322,7 +322,9 @@ void ThemedButton::paintEvent(QPaintEvent*) {
       }
     }
   }
+  // Grey and faded, so that it recedes behind the buttons that can be used.
   const bool grey = greyAll_ && !isEnabled();
+  if (grey) p.setOpacity(0.6);
   p.drawImage(shift, shift, grey ? Greyed(capsule) : capsule);
 
   int textLeft = 0;
