@@ -236,6 +236,7 @@ class TableCuesHeard : public TableCues {
 };
 
 TEST_F(TableCuesHeard, TheNameOfTheClickedCardIsHeard) {
+  if (!sink) GTEST_SKIP() << "no sound server of the test's own";
   if (!sink->Error().isEmpty()) GTEST_SKIP() << sink->Error().toStdString();
   StartWithPacks();
   sink->StartRecording();
@@ -258,7 +259,8 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  quarlo::testing::PulseSink sink;
-  quarlo::sink = &sink;
+  // Listing the tests plays nothing.
+  std::optional<quarlo::testing::PulseSink> sink;
+  if (!::testing::GTEST_FLAG(list_tests)) quarlo::sink = &sink.emplace();
   return RUN_ALL_TESTS();
 }
