@@ -781,7 +781,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
   if (screen_ == Screen::Intro) return;
-  popup_->exec(e->globalPos());
+  // Shown, not run: the table's timers and the game go on while it is open.
+  popup_->popup(e->globalPos());
 }
 
 void MainWindow::ShowHelp() {

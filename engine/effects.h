@@ -93,12 +93,30 @@ struct ShowScores {
 // What a player may choose from the own hand now.
 enum class HandChoice { None, Discard, Play };
 
+// What the game waits for next, as the table's status line tells it.
+enum class Expect {
+  None,
+  Bid,         // first round: take the turned suit or pass
+  NameTrump,   // second round: name a suit or pass
+  Discard,     // the dealer throws a card away
+  Play,        // a card to the trick
+  FollowSuit,  // a card to the trick, and the led suit must be followed
+  Confirm,     // a press of the first button (ShowTurn::confirm), or the other copy's
+  Server,      // the tournament relay deals the next hands
+  Over,        // the game is over (ShowTurn::points say how it ended)
+};
+
 // Whose turn it is (the turn hand on the score board) and, when the player
-// here must pick a card, which places may be picked.
+// here must pick a card, which places may be picked; and what the game waits
+// for, from whom.
 struct ShowTurn {
   int player = 0;  // 0 while nobody is to act (a button or a dialog is)
   HandChoice choice = HandChoice::None;
   std::array<bool, 7> allowed{};  // by place 1..6
+  Expect expect = Expect::None;
+  int owes = 0;                     // who owes `expect`: 1, 2, or 0 for nobody at the table
+  Caption confirm = Caption::None;  // the button that confirms, for Expect::Confirm
+  std::array<int, 3> points{};      // Expect::Over: the points of a game played out (7:3), else none
   bool operator==(const ShowTurn&) const = default;
 };
 

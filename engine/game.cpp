@@ -1,5 +1,7 @@
 #include "engine/game.h"
 
+#include <algorithm>
+
 #include "engine/cues.h"
 #include "engine/hand_search.h"
 
@@ -411,6 +413,7 @@ void Game::OfferNextRound(Caption caption8) {
 }
 
 void Game::DoSumUp() {
+  finalPoints_ = game_.scores;
   SumUpGame(game_);
   EmitScores();
   EmitCue(game_.scores[2] > 0 ? "WKoGood" : "WKoBads");
@@ -481,6 +484,7 @@ void Game::EmitCue(const char* name) {
 }
 
 void Game::EmitTurnShown() {
+  if (!running_) return;  // the game has been handed on: nothing waits
   ShowTurn turn;
   if (running_ && game_.dealBegun) {
     switch (game_.phase) {
@@ -502,9 +506,86 @@ void Game::EmitTurnShown() {
       default: break;
     }
   }
+  Expecting(turn);
   if (turn == turnShown_) return;
   turnShown_ = turn;
   Emit(turn);
+}
+
+// What the game waits for and from whom. A step that the first button
+// confirms is owed here when the button is enabled here, else by the other
+// copy.
+void Game::Expecting(ShowTurn& turn) const {
+  auto confirm = [&turn, this](Caption caption) {
+    turn.expect = Expect::Confirm;
+    turn.confirm = caption;
+    turn.owes = buttons_.enabled7 ? 2 : 1;
+  };
+  // Locally a game is over once its last deal is scored, before the summing.
+  if (game_.gameOver || game_.phase == Phase::GameOver) {
+    if (game_.phase == Phase::GameOver && !game_.summed && buttons_.caption7 == Caption::ToSumUp && buttons_.enabled7) {
+      confirm(Caption::ToSumUp);
+    } else {
+      turn.expect = Expect::Over;
+      turn.owes = 2;
+      // The points when the game was played out; an end by the server
+      // before that has no score to tell.
+      const std::array<int, 3> points = game_.summed ? finalPoints_ : game_.scores;
+      if (std::max(points[1], points[2]) >= game_.targetScore) turn.points = points;
+    }
+    return;
+  }
+  if (!game_.dealBegun) {
+    confirm(Caption::ToBegin);
+    return;
+  }
+  switch (game_.phase) {
+    case Phase::Bid1Player1:
+    case Phase::Bid1Player2:
+      turn.expect = Expect::Bid;
+      turn.owes = game_.phase == Phase::Bid1Player1 ? 1 : 2;
+      break;
+    case Phase::Bid2Player1:
+    case Phase::Bid2Player2:
+      turn.expect = Expect::NameTrump;
+      turn.owes = game_.phase == Phase::Bid2Player1 ? 1 : 2;
+      break;
+    case Phase::PickUp:
+      if (deal_.pickedUp) {
+        turn.expect = Expect::Discard;  // seat 1 dealt and owes its discard
+        turn.owes = 1;
+      } else {
+        confirm(Caption::Ok);
+      }
+      break;
+    case Phase::Discard:
+      turn.expect = Expect::Discard;
+      turn.owes = 2;
+      break;
+    case Phase::TrumpFixed: confirm(Caption::ToBeginOfRound); break;
+    case Phase::Play1:
+      turn.expect = Expect::Play;
+      turn.owes = 1;
+      break;
+    case Phase::Play2: {
+      // Following is owed when a card of the hand may not be played now.
+      bool bound = false;
+      for (int i = 1; i <= kHandPlaces; ++i)
+        if (!deal_.hands[2].cards[i].Empty() && !turn.allowed[i]) bound = true;
+      turn.expect = bound ? Expect::FollowSuit : Expect::Play;
+      turn.owes = 2;
+      break;
+    }
+    case Phase::TrickDone: confirm(Caption::Ok); break;
+    case Phase::DealOver:
+      if (leads_ && AtTournament(seats_) && !buttons_.enabled7) {
+        turn.expect = Expect::Server;
+      } else {
+        confirm(Caption::NextRound);
+      }
+      break;
+    default: break;
+  }
 }
 
 }  // namespace quarlo

@@ -138,6 +138,7 @@ class Game {
     if (record_) EmitTurnShown();
   }
   void EmitTurnShown();
+  void Expecting(ShowTurn& turn) const;
 
   DealState deal_;
   GameState game_;
@@ -155,6 +156,7 @@ class Game {
   std::array<std::string, 3> names_;
   SetButtons buttons_{Caption::ToBegin, true, Caption::ExitToMenu, false};
   ShowTurn turnShown_;
+  std::array<int, 3> finalPoints_{};  // the points before the summing turned them into the result
   EffectList effects_;
 };
 

@@ -38,15 +38,14 @@ GameTable::GameTable(QWidget* parent) : QWidget(parent), pacing_(Pacing::FromEnv
   });
   connect(button8_, &QPushButton::clicked, this, [this] { Input([](Game& g) { g.OnButton8(); }); });
   connect(view_, &TableView::HandClicked, this, [this](int player, Qt::MouseButton button, int place) {
-    if (player != 2) return;
+    if (player != 2 || button != Qt::LeftButton) return;
     view_->SetFocusPlace(place);
-    const MouseButton b = button == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
-    ClickCard(b, view_->ShownCard(2, place));
+    ClickCard(MouseButton::Left, view_->ShownCard(2, place));
   });
-  connect(view_, &TableView::RightClicked, this, [this](TableArea area, int index) {
-    if (!game_) return;
-    const CardCode c = view_->SpeakableCard(area, index);
-    if (!c.Empty()) emit SayCardRequested(c);
+  // A card's name is said at once, as the table shows it, even while the
+  // timeline plays: it changes nothing in the game.
+  connect(view_, &TableView::CardToSay, this, [this](CardCode card) {
+    if (GameRunning()) emit SayCardRequested(card);
   });
   connect(timeline_, &Timeline::Finished, this, &GameTable::Drain);
   connect(timeline_, &Timeline::ButtonsChanged, this, &GameTable::ShowButtons);
@@ -191,28 +190,11 @@ void GameTable::Tick() {
   timer1_.stop();
 }
 
-QString GameTable::CaptionText(Caption c) const {
-  const LanguageIndex lang = ValidLanguage(look_.language);
-  auto w = [lang](WordId id) { return Utf8(Word(id, lang)); };
-  switch (c) {
-    case Caption::ToBegin: return w(WordId::ToBegin);
-    case Caption::ToPlay: return w(WordId::ToPlay);
-    case Caption::Pass: return w(WordId::Pass);
-    case Caption::Ok: return "Ok";
-    case Caption::ToBeginOfRound: return w(WordId::ToBeginOfRound);
-    case Caption::ExitToMenu: return w(WordId::ExitToMenu);
-    case Caption::NextRound: return w(WordId::NextRound);
-    case Caption::ToSumUp: return w(WordId::SumUpGame);
-    case Caption::None: return {};
-  }
-  return {};
-}
-
 void GameTable::ShowButtons(const SetButtons& b) {
   buttons_ = b;
-  button7_->setText(CaptionText(b.caption7));
+  button7_->setText(CaptionText(b.caption7, look_.language));
   button7_->setEnabled(b.enabled7);
-  button8_->setText(CaptionText(b.caption8));
+  button8_->setText(CaptionText(b.caption8, look_.language));
   button8_->setEnabled(b.enabled8);
 }
 

@@ -87,7 +87,6 @@ class GameTable : public QWidget {
   void ShowButtons(const SetButtons& b);
   void PlaceButtons();
   void HandKey(int key);
-  QString CaptionText(Caption c) const;
 
   TableView* view_;
   ThemedButton* button7_;

@@ -66,6 +66,11 @@ Rect HandRect(const Scale& s, int player, const CardCell& cell) {
   return r;
 }
 
+Rect StatusRect(const Scale& s, const CardCell& cell) {
+  const Rect hand = HandRect(s, 2, cell);
+  return {hand.left, hand.Bottom(), hand.width, std::max(0, s.clientHeight - hand.Bottom())};
+}
+
 Rect ActionButtonRect(const Scale& s, int button) {
   const int top = button == 7 ? RoundEven(300 * s.y) : RoundEven(300 * s.y + 30 * s.y);
   return {RoundEven(570 * s.x), top, RoundEven(180 * s.x), RoundEven(30 * s.card)};

@@ -66,6 +66,10 @@ Rect HandRect(const Scale& s, int player, const CardCell& cell);
 
 Rect ActionButtonRect(const Scale& s, int button);  // 7 or 8
 
+// The status line: the strip between the own hand and the window's bottom
+// edge, as wide as the hand.
+Rect StatusRect(const Scale& s, const CardCell& cell);
+
 // x of each of n cards inside a hand picture from left to right.
 std::vector<int> ComputeHandPositions(int left, int right, int n, int cardWidth);
 

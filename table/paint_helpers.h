@@ -32,4 +32,18 @@ inline QImage KeyedOut(QImage img, QRgb key) {
   return img;
 }
 
+// The picture in shades of grey, its transparency kept: how a control that
+// cannot be used is drawn.
+inline QImage Greyed(QImage img) {
+  img = img.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < img.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      const int g = qGray(line[x]);
+      line[x] = qRgba(g, g, g, qAlpha(line[x]));
+    }
+  }
+  return img;
+}
+
 }  // namespace quarlo

@@ -1,5 +1,6 @@
 #include "table/table_view.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,6 +18,23 @@ namespace {
 QRect Q(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 }  // namespace
+
+QString CaptionText(Caption c, int language) {
+  const LanguageIndex lang = ValidLanguage(language);
+  auto w = [lang](WordId id) { return Utf8(Word(id, lang)); };
+  switch (c) {
+    case Caption::ToBegin: return w(WordId::ToBegin);
+    case Caption::ToPlay: return w(WordId::ToPlay);
+    case Caption::Pass: return w(WordId::Pass);
+    case Caption::Ok: return "Ok";
+    case Caption::ToBeginOfRound: return w(WordId::ToBeginOfRound);
+    case Caption::ExitToMenu: return w(WordId::ExitToMenu);
+    case Caption::NextRound: return w(WordId::NextRound);
+    case Caption::ToSumUp: return w(WordId::SumUpGame);
+    case Caption::None: return {};
+  }
+  return {};
+}
 
 TableView::TableView(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -52,6 +70,7 @@ void TableView::ClearTable() {
   pack_ = {0, kNoCard, false};
   trick_ = {{kNoCard, kNoCard, kNoCard}, 1};
   speechShown_ = {};
+  shownNames_ = {};
   scores_ = {};
   counter_ = {0, 1, kNoSuit};
   turn_ = {};
@@ -76,6 +95,7 @@ void TableView::Apply(const Effect& effect) {
         } else if constexpr (std::is_same_v<E, ShowSpeech>) {
           speech_[static_cast<std::size_t>(e.player)] = e;
           speechShown_[static_cast<std::size_t>(e.player)] = true;
+          if (e.text == SpeechText::Name) shownNames_[static_cast<std::size_t>(e.player)] = e.name;
         } else if constexpr (std::is_same_v<E, ShowScores>) {
           scores_ = e;
         } else if constexpr (std::is_same_v<E, ShowTurn>) {
@@ -204,6 +224,7 @@ void TableView::paintEvent(QPaintEvent*) {
   PaintPack(p);
   PaintTrick(p);
   PaintCounter(p);
+  PaintStatus(p);
   if (waitBanner_) {
     const QRect r(RoundEven(width() / 2.0 - 175), RoundEven(height() / 2.0 - 40), 350, 80);
     const QImage plate = pictures_.Named("AdvBar3", r.width(), r.height());
@@ -382,42 +403,106 @@ void TableView::PaintCounter(QPainter& p) {
   if (!frame.isNull()) p.drawImage(r.left, r.top, frame);
   p.setFont(Serif(K(26)));
   p.setPen(WinColor(0x0000FF));
+  const QFontMetrics fm(p.font());
   const QString number = QString::number(counter_.dealNumber);
-  if (counter_.trump == kNoSuit) {
-    DrawCentredText(p, number, r.left, r.Right(), r.top + K(25) - QFontMetrics(p.font()).descent());
+  const int top = r.top + K(25) - fm.descent();
+  const QImage symbol = counter_.trump == kNoSuit ? QImage() : pictures_.SuitSymbol(counter_.trump, true);
+  if (symbol.isNull()) {
+    DrawCentredText(p, number, r.left, r.Right(), top);
     return;
   }
-  const int less = cell_.set == PictureSet::Scaled ? K(25) : K(20);
-  DrawCentredText(p, number, r.left, r.Right() - less, r.top + K(25) - QFontMetrics(p.font()).descent());
-  if (small) {
-    const QImage sym = KeyedOut(pictures_.SuitSymbol(counter_.trump, false), qRgb(0xC0, 0xC0, 0xC0));
-    p.drawImage(r.left + 65, r.top + 27, sym);
-  } else {
-    const QImage sym = pictures_.SuitSymbol(counter_.trump, true);
-    p.drawImage(r.left + K(65), r.top + r.height / 2 - 20, sym);
+  // The trump beside the number, as large as the frame allows, so that
+  // Spades and Clubs are told apart at a glance at every size; the two are
+  // centred in the frame together.
+  const int width = fm.horizontalAdvance(number);
+  const QRect box = CounterSymbolRect(width);
+  p.drawText(box.left() - K(4) - width, top + fm.ascent(), number);
+  p.drawImage(box, symbol.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+QRect TableView::CounterSymbolRect(int numberWidth) const {
+  const double k = scale_.card;
+  const Rect r = PlaceControl(scale_, kCounterDesign);
+  const int side = RoundEven(36 * k), gap = RoundEven(4 * k);
+  const int left = r.left + (r.width - (numberWidth + gap + side)) / 2 + numberWidth + gap;
+  return QRect(left, r.top + (r.height - side) / 2, side, side);
+}
+
+QString TableView::StatusLine() const {
+  if (!dealShown_) return {};
+  const LanguageIndex lang = ValidLanguage(look_.language);
+  auto w = [lang](WordId id) { return Utf8(Word(id, lang)); };
+  const QString opponent = Utf8(shownNames_[1]).trimmed();
+  const bool ours = turn_.owes == 2;
+  switch (turn_.expect) {
+    case Expect::None: return {};
+    case Expect::Bid: return ours ? w(WordId::StatusYourBid) : w(WordId::StatusOpponentBids).arg(opponent);
+    case Expect::NameTrump: return ours ? w(WordId::StatusNameTrump) : w(WordId::StatusOpponentBids).arg(opponent);
+    case Expect::Discard: return ours ? w(WordId::StatusDiscard) : w(WordId::StatusOpponentDiscards).arg(opponent);
+    case Expect::Play: return ours ? w(WordId::StatusPlay) : w(WordId::StatusOpponentPlays).arg(opponent);
+    case Expect::FollowSuit: return w(WordId::StatusFollowSuit);
+    case Expect::Confirm:
+      return ours ? w(WordId::StatusPress).arg(CaptionText(turn_.confirm, look_.language))
+                  : w(WordId::StatusWaitingFor).arg(opponent);
+    case Expect::Server: return w(WordId::WaitingForServer);
+    case Expect::Over: {
+      const int here = turn_.points[2], there = turn_.points[1];
+      if (here == there) return w(WordId::StatusGameOver);
+      return w(here > there ? WordId::StatusWon : WordId::StatusLost).arg(here).arg(there);
+    }
   }
+  return {};
+}
+
+QFont TableView::StatusFont() const {
+  // The largest of the heights at which the line fits its strip.
+  const QRect room = StatusTextRect();
+  const QString text = StatusLine();
+  QFont f;
+  for (int h : {15, 14, 13, 12, 11, 10, 9}) {
+    f = Serif(RoundEven(h * scale_.card));
+    const QFontMetrics fm(f);
+    if (fm.horizontalAdvance(text) <= room.width() && fm.height() <= room.height()) break;
+  }
+  return f;
+}
+
+QRect TableView::StatusTextRect() const {
+  const int pad = RoundEven(6 * scale_.card);
+  return Q(StatusRect(scale_, cell_)).adjusted(pad, 0, -pad, 0);
+}
+
+void TableView::PaintStatus(QPainter& p) {
+  const QString text = StatusLine();
+  if (text.isEmpty()) return;
+  const QRect room = StatusTextRect();
+  p.save();
+  p.setFont(StatusFont());
+  const QFontMetrics fm(p.font());
+  const int width = std::min(fm.horizontalAdvance(text), room.width());
+  const int pad = RoundEven(6 * scale_.card);
+  // A dark band under the text keeps it readable on every background.
+  const QRect band(room.center().x() - width / 2 - pad, room.top(), width + 2 * pad, room.height());
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 120));
+  p.drawRoundedRect(band, band.height() / 3.0, band.height() / 3.0);
+  p.setClipRect(room);
+  p.setPen(turn_.owes == 2 ? QColor(255, 230, 120) : QColor(235, 235, 235));
+  DrawCentredText(p, text, room.left(), room.right() + 1, room.top() + (room.height() - fm.height()) / 2);
+  p.restore();
 }
 
 // ---- input ----
 
-void TableView::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint pos = e->position().toPoint();
-  if (const int place = PlaceAt(2, pos)) {
-    emit HandClicked(2, e->button(), place);
-    return;
-  }
-  if (e->button() != Qt::RightButton) return;
-  if (const int place = PlaceAt(1, pos)) {
-    emit RightClicked(TableArea::OpponentHand, place);
-    return;
-  }
+CardCode TableView::SpeakableCardAt(QPoint pos) const {
+  if (const int place = PlaceAt(2, pos)) return SpeakableCard(TableArea::OwnHand, place);
+  if (const int place = PlaceAt(1, pos)) return SpeakableCard(TableArea::OpponentHand, place);
   for (int slot = 1; slot <= 2; ++slot) {
     const int owner = slot == 1 ? trick_.leader : Other(trick_.leader);
     if (trick_.tableCards[static_cast<std::size_t>(slot)].Empty()) continue;
-    if (QRect(SpotPosition(Spot::Trick, owner, 0), QSize(cell_.width, cell_.height)).contains(pos)) {
-      emit RightClicked(TableArea::Trick, slot);
-      return;
-    }
+    if (QRect(SpotPosition(Spot::Trick, owner, 0), QSize(cell_.width, cell_.height)).contains(pos))
+      return SpeakableCard(TableArea::Trick, slot);
   }
   // The visible part of the turned card below the pack.
   const double k = scale_.card;
@@ -426,7 +511,29 @@ void TableView::mouseReleaseEvent(QMouseEvent* e) {
   const int y1 = pr.top + RoundEven(45 * k) + cell_.width;
   const int y2 = pr.top + RoundEven(70 * k) + cell_.height;
   if (pos.x() >= x1 && pos.x() < x1 + cell_.width && pos.y() >= y1 && pos.y() < y2)
-    emit RightClicked(TableArea::TurnedCard, 0);
+    return SpeakableCard(TableArea::TurnedCard, 0);
+  return kNoCard;
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  if (e->button() == Qt::RightButton) {
+    if (const CardCode card = SpeakableCardAt(pos); !card.Empty()) emit CardToSay(card);
+    return;
+  }
+  if (const int place = PlaceAt(2, pos)) emit HandClicked(2, e->button(), place);
+}
+
+// The window's popup menu opens as the right button goes down, before the
+// release that names a card: over a card that can be named there is no
+// menu, so that the release reaches the table. Elsewhere, and from the
+// keyboard, the menu opens as usual.
+void TableView::contextMenuEvent(QContextMenuEvent* e) {
+  if (e->reason() == QContextMenuEvent::Mouse && !SpeakableCardAt(e->pos()).Empty()) {
+    e->accept();
+    return;
+  }
+  e->ignore();
 }
 
 void TableView::mouseMoveEvent(QMouseEvent* e) {

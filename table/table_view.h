@@ -31,6 +31,9 @@ struct TableLook {
   QImage background;
 };
 
+// The text of an action button's caption in a language.
+QString CaptionText(Caption caption, int language);
+
 // The places a right click can name a card in.
 enum class TableArea { OwnHand, OpponentHand, Trick, TurnedCard };
 
@@ -75,21 +78,34 @@ class TableView : public QWidget, public TableCanvas {
   // Whose turn the table shows, and what the player here may pick.
   const ShowTurn& Turn() const { return turn_; }
   const ShowScores& Scores() const { return scores_; }
+  // The status line under the own hand: what the game waits for, as far as
+  // the table has shown it; empty when it waits for nothing.
+  QString StatusLine() const;
+  // Where the status line's text is drawn, and its font.
+  QRect StatusTextRect() const;
+  QFont StatusFont() const;
+  // Where the game counter draws the trump beside a number that wide.
+  QRect CounterSymbolRect(int numberWidth) const;
   // The card a right click names: a card that lies face up where the click
   // was, or kNoCard.
   CardCode SpeakableCard(TableArea area, int index) const;
+  // The card a right click at a point of the table names, or kNoCard.
+  CardCode SpeakableCardAt(QPoint tablePos) const;
   // A point inside the visible part of a card of a hand.
   QPoint CardPoint(int player, int place) const;
 
  signals:
+  // A left click on a card of the own hand.
   void HandClicked(int player, Qt::MouseButton button, int place);
-  void RightClicked(TableArea area, int index);
+  // A right click on a card that can be named (SpeakableCardAt).
+  void CardToSay(CardCode card);
   // A new deal is on the table (its counter changed).
   void DealShown();
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
+  void contextMenuEvent(QContextMenuEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
 
  private:
@@ -100,6 +116,7 @@ class TableView : public QWidget, public TableCanvas {
   void PaintPack(QPainter& p);
   void PaintTrick(QPainter& p);
   void PaintCounter(QPainter& p);
+  void PaintStatus(QPainter& p);
   QFont Decor(int height) const;
   QFont Serif(int height) const;
   QString SpeechString(int player) const;
@@ -116,6 +133,7 @@ class TableView : public QWidget, public TableCanvas {
   ShowTrick trick_{{kNoCard, kNoCard, kNoCard}, 1};
   std::array<ShowSpeech, 3> speech_{};
   std::array<bool, 3> speechShown_{};
+  std::array<std::string, 3> shownNames_{};  // the names the speech lines last showed
   ShowScores scores_{};
   ShowCounter counter_{0, 1, kNoSuit};
   ShowTurn turn_;

@@ -11,6 +11,7 @@
 #include "resources/pictures/capsule_rows.h"
 #include "resources/pictures/pictures.h"
 #include "table/design_font.h"
+#include "table/paint_helpers.h"
 #include "table/win_color.h"
 
 namespace quarlo {
@@ -228,6 +229,10 @@ void ThemedButton::SetGrayDisabled(bool on) {
   grayDis_ = on;
   update();
 }
+void ThemedButton::SetGreyWhenDisabled(bool on) {
+  greyAll_ = on;
+  update();
+}
 void ThemedButton::SetNewLook(bool on) {
   newLook_ = on;
   update();
@@ -309,12 +314,15 @@ void ThemedButton::paintEvent(QPaintEvent*) {
       }
     }
   }
-  p.drawImage(shift, shift, capsule);
+  // Grey and faded, so that it recedes behind the buttons that can be used.
+  const bool grey = greyAll_ && !isEnabled();
+  if (grey) p.setOpacity(0.6);
+  p.drawImage(shift, shift, grey ? Greyed(capsule) : capsule);
 
   int textLeft = 0;
   if (!glyph_.isNull()) {
     const int gx = h <= 30 ? 15 : h <= 45 ? 18 : 20;
-    p.drawImage(gx + shift, Round((h - glyph_.height() - 1) / 2.0) + shift, glyph_);
+    p.drawImage(gx + shift, Round((h - glyph_.height() - 1) / 2.0) + shift, grey ? Greyed(glyph_) : glyph_);
     textLeft = gx + glyph_.width() + 8;
   }
 

@@ -58,6 +58,9 @@ class ThemedButton : public QPushButton {
   void SetTextColor(std::uint32_t bgr);
   void SetMouseColor(std::uint32_t bgr);  // also turns the mouse-over colour on
   void SetGrayDisabled(bool on);
+  // Disabled, the whole button turns grey, capsule and glyph, so that it
+  // does not look like a choice.
+  void SetGreyWhenDisabled(bool on);
   void SetNewLook(bool on);
   void SetGlyph(const QImage& glyph);
   // A label-style button: never takes focus or clicks, draws left-aligned.
@@ -81,6 +84,7 @@ class ThemedButton : public QPushButton {
   std::uint32_t mouseColor_ = 0;
   bool lightFont_ = false;
   bool grayDis_ = false;
+  bool greyAll_ = false;
   bool newLook_ = false;
   bool label_ = false;
   bool mouseIn_ = false;

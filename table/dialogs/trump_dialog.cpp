@@ -28,15 +28,12 @@ QString LargeSymbolName(Suit s) {
 
 }  // namespace
 
-QImage SuitGlyph(Suit suit, bool enabled) {
+QImage SuitGlyph(Suit suit) {
   QImage glyph(kSuitGlyphSize, kSuitGlyphSize, QImage::Format_ARGB32_Premultiplied);
   glyph.fill(Qt::transparent);
   QPainter p(&glyph);
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  const QString ground = !enabled        ? QStringLiteral("GMYellow")
-                         : RedSuit(suit) ? QStringLiteral("GMRed")
-                                         : QStringLiteral("GMBlue");
-  const QImage back = BuiltInPicture(ground);
+  const QImage back = BuiltInPicture(RedSuit(suit) ? QStringLiteral("GMRed") : QStringLiteral("GMBlue"));
   if (!back.isNull()) p.drawImage(glyph.rect(), back);
   const QImage symbol = BuiltInPicture(LargeSymbolName(suit));
   if (!symbol.isNull()) {
@@ -76,10 +73,14 @@ TrumpDialog::TrumpDialog(Suit turned, const Settings& settings, QWidget* parent,
     const bool enabled = suit != turned;
     auto* b = new ThemedButton(this);
     b->setGeometry(left + i * (kSuitButtonWidth + kSuitGap), 40 + down, kSuitButtonWidth, kSuitButtonHeight);
-    b->SetScheme(!enabled ? ColorScheme::DYellow : RedSuit(suit) ? ColorScheme::DRed : ColorScheme::DNavy);
+    b->SetScheme(RedSuit(suit) ? ColorScheme::DRed : ColorScheme::DNavy);
     b->SetNewLook(settings.newButtonsOn);
-    b->SetGlyph(SuitGlyph(suit, enabled));
+    b->SetGlyph(SuitGlyph(suit));
+    // The turned suit is out of the choice: grey, so that it cannot pass for
+    // the suggested answer, and out of the keyboard's way.
+    b->SetGreyWhenDisabled(true);
     b->setEnabled(enabled);
+    if (!enabled) b->setFocusPolicy(Qt::NoFocus);
     // Enter presses the focused button, so the choice works from the keyboard.
     b->setAutoDefault(true);
     b->setAccessibleName(QString(QChar(SuitLetter(suit))));

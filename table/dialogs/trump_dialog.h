@@ -23,9 +23,9 @@ inline constexpr int kTrumpDialogHeight = 150;
 inline constexpr int kTrumpDialogPurpleHeight = 260;
 inline constexpr int kSuitGlyphSize = 40;
 
-// The 40 x 40 glyph of a suit button: the red, blue or (disabled) yellow
-// ground with the large suit symbol over it.
-QImage SuitGlyph(Suit suit, bool enabled);
+// The 40 x 40 glyph of a suit button: the red or blue ground with the large
+// suit symbol over it (the button greys it when the suit cannot be chosen).
+QImage SuitGlyph(Suit suit);
 
 class TrumpDialog : public QDialog {
   Q_OBJECT

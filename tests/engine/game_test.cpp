@@ -304,6 +304,38 @@ TEST(Game, WholeGamesReachSumUpBeforeExitAndHandOnTheResult) {
   }
 }
 
+// The end of a game as the status line tells it: the points of a game
+// played out (7:3 behind a +40), none when the server ended it early.
+TEST(Game, TheEndShowsThePointsOfAGamePlayedOut) {
+  Table t({});
+  Game& g = *t.game;
+  SeatTwoComputer seat2;
+  std::vector<ShowTurn> turns;
+  for (int steps = 0; !g.State().summed && steps < 5000; ++steps) {
+    PlayOut(t, seat2, 1);
+    t.Take();
+    for (const ShowTurn& turn : t.All<ShowTurn>()) turns.push_back(turn);
+  }
+  ASSERT_TRUE(g.State().summed);
+  ASSERT_GE(turns.size(), 2u);
+  const ShowTurn& before = turns[turns.size() - 2];
+  EXPECT_EQ(before.expect, Expect::Confirm);
+  EXPECT_EQ(before.confirm, Caption::ToSumUp);
+  EXPECT_EQ(before.owes, 2);
+  const ShowTurn& after = turns.back();
+  EXPECT_EQ(after.expect, Expect::Over);
+  EXPECT_GE(std::max(after.points[1], after.points[2]), 7);
+  EXPECT_EQ(10 * (after.points[2] - after.points[1]), g.State().scores[2]);
+
+  Table early({});
+  early.game->OnButton7();
+  ASSERT_TRUE(early.game->EndByServer(Phase::TimeUp));
+  early.Take();
+  ASSERT_FALSE(early.All<ShowTurn>().empty());
+  EXPECT_EQ(early.All<ShowTurn>().back().expect, Expect::Over);
+  EXPECT_EQ(early.All<ShowTurn>().back().points, (std::array<int, 3>{}));
+}
+
 TEST(Game, ShowCardsAtEndTurnsBothHandsFaceUp) {
   Table t({}, 0, true);
   Game& g = *t.game;

@@ -51,7 +51,13 @@ class PulseSink {
   ~PulseSink() {
     recorder_.kill();
     recorder_.waitForFinished(2000);
-    if (started_) QProcess::execute(pulse_, {"--kill"});
+    if (!started_) return;
+    QProcess::execute(pulse_, {"--kill"});
+    // The daemon clears its runtime folder as it goes; the folder can be
+    // removed once it has.
+    QDeadlineTimer gone(3000);
+    while (QFile::exists(runtime_.path() + "/pulse/native") && !gone.hasExpired()) QThread::msleep(20);
+    QThread::msleep(50);
   }
   const QString& Error() const { return error_; }
 
