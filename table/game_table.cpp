@@ -130,6 +130,10 @@ void GameTable::EndByServer(Phase phase) {
   Input([phase](Game& g) { g.EndByServer(phase); });
 }
 
+void GameTable::AfterShown(std::function<void()> then) {
+  Input([this, then = std::move(then)](Game&) { QTimer::singleShot(0, this, then); });
+}
+
 void GameTable::Rename(const std::string& name) {
   Input([name](Game& g) { g.SetPlayerName(name); });
 }

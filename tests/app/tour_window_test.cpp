@@ -105,6 +105,17 @@ class TourWindowTest : public ::testing::Test {
     return tour;
   }
 
+  // Takes seat 1 of an empty table; the robot then takes seat 2.
+  void SitDownOnSeatOneAndCallRobot(int table) {
+    window->OpenTournament();
+    TourWindow* tour = window->TournamentWindow();
+    ASSERT_TRUE(tour);
+    ASSERT_TRUE(WaitFor([&] { return tour->ServerUp(); }));
+    QTest::mouseClick(tour->SeatButtonAt(table, 1), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return tour->Held().table == table; }));
+    StartRobot(table, "20", "seat 2");
+  }
+
   // The robot's result from its output; 0 when it printed none.
   int RobotResult() {
     EXPECT_TRUE(tool.state() == QProcess::NotRunning || tool.waitForFinished(5000));
@@ -141,6 +152,47 @@ class TourWindowTest : public ::testing::Test {
       test::NearSeatStep(*window);
     }
     return window->CurrentScreen() != MainWindow::Screen::Table;
+  }
+
+  // Plays a game that ends normally to the menu, the table at its real pace
+  // once the next deal may end the game, so that the relay's close comes
+  // while the last steps are still being shown. Every notice is kept; the
+  // scores the boards show when the game is over are returned.
+  std::array<int, 3> PlayToTheEndAtRealPace(QStringList& notices) {
+    std::array<int, 3> shownAtEnd{};
+    for (int i = 0; i < 40000 && window->CurrentScreen() == MainWindow::Screen::Table; ++i) {
+      QTest::qWait(3);
+      for (auto* notice : window->findChildren<NoticeWindow*>())
+        if (notice->isVisible()) {
+          notices << notice->Line(0)->text();
+          notice->accept();
+        }
+      const Game* game = Table().CurrentGame();
+      if (!game) continue;
+      const GameState& s = game->State();
+      Table().GamePacing().factor = std::max(s.scores[1], s.scores[2]) >= 5 ? 1 : 0;
+      if (!Table().Idle()) continue;
+      // The end as the table shows it, before "To sum up of game".
+      if (game->CurrentPhase() == Phase::GameOver && !s.summed && shownAtEnd[0] == 0) {
+        shownAtEnd = Table().View()->Scores().scores;
+        shownAtEnd[0] = 1;
+        EXPECT_TRUE(notices.isEmpty()) << "before the end was shown: " << notices.join(" | ").toStdString();
+        Shot(window.get(), ("tournament-game-end-seat" + std::to_string(window->Tour()->Seat())).c_str());
+      }
+      test::NearSeatStep(*window);
+    }
+    return shownAtEnd;
+  }
+  void ExpectACleanEnd() {
+    QStringList notices;
+    const std::array<int, 3> shown = PlayToTheEndAtRealPace(notices);
+    ASSERT_NE(window->CurrentScreen(), MainWindow::Screen::Table);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(" | ").toStdString();
+    EXPECT_EQ(shown[0], 1) << "the game over was shown";
+    EXPECT_GE(std::max(shown[1], shown[2]), 7) << "the boards showed the final score";
+    const int robotResult = RobotResult();
+    EXPECT_NE(robotResult, 0);
+    ExpectHistory(-robotResult);
   }
 
   server::testing::TestServer server;
@@ -225,19 +277,43 @@ TEST_F(TourWindowTest, InPurpleTheResultsAreDrawnAndTopTenIsTheWorldReader) {
 }
 
 TEST_F(TourWindowTest, ThePlayerOnSeatOneLeadsTheGameAndReportsItsResult) {
-  window->OpenTournament();
-  TourWindow* tour = window->TournamentWindow();
-  ASSERT_TRUE(tour);
-  ASSERT_TRUE(WaitFor([&] { return tour->ServerUp(); }));
-  QTest::mouseClick(tour->SeatButtonAt(3, 1), Qt::LeftButton);
-  ASSERT_TRUE(WaitFor([&] { return tour->Held().table == 3; }));
-  StartRobot(3, "20", "seat 2");
+  SitDownOnSeatOneAndCallRobot(3);
   ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }));
   EXPECT_EQ(window->Tour()->Seat(), 1);
   ASSERT_TRUE(PlayToTheMenu());
   const int robotResult = RobotResult();
   EXPECT_NE(robotResult, 0) << "the relay recorded the result seat 1 reported";
   ExpectHistory(-robotResult);
+}
+
+// The relay records the result and closes the table: on either seat that is
+// the end of a finished game, not a lost server, and the last trick and the
+// final score are shown first.
+TEST_F(TourWindowTest, AFinishedGameEndsAsFinishedOnSeatTwo) {
+  ASSERT_TRUE(SitDownBesideRobot(6));
+  ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }));
+  ExpectACleanEnd();
+}
+
+TEST_F(TourWindowTest, AFinishedGameEndsAsFinishedOnSeatOne) {
+  SitDownOnSeatOneAndCallRobot(8);
+  ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }));
+  ExpectACleanEnd();
+}
+
+// A close in the middle of a game is still a lost server.
+TEST_F(TourWindowTest, TheServerGoneInTheMiddleOfAGameIsALostConnection) {
+  ASSERT_TRUE(SitDownBesideRobot(4));
+  ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }));
+  ASSERT_TRUE(WaitFor([&] { return Table().GameRunning() && Table().Idle(); }));
+  server.Stop();
+  NoticeWindow* notice = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (notice = window->findChild<NoticeWindow*>()) != nullptr; }));
+  EXPECT_EQ(notice->Line(0)->text(), "Lost connection with the server!");
+  ASSERT_TRUE(WaitFor([&] { return Table().Idle(); }));
+  EXPECT_EQ(Table().CurrentGame()->CurrentPhase(), Phase::GameOver);
+  EXPECT_TRUE(Table().Button8()->isEnabled());
+  notice->accept();
 }
 
 TEST_F(TourWindowTest, TheOpponentLeavingEndsTheGameAsWon) {
