@@ -301,6 +301,45 @@ TEST_F(TourWindowTest, AFinishedGameEndsAsFinishedOnSeatOne) {
   ExpectACleanEnd();
 }
 
+// A line in the table chat leaves the keys with the table; a player who then
+// waits sees the clock red and hears the alarm at five seconds before the
+// time is up.
+TEST_F(TourWindowTest, AfterAChatLineTheKeysActAndTheLastSecondsAreHardToMiss) {
+  ASSERT_TRUE(SitDownBesideRobot(2));
+  ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table && Table().Idle(); }));
+  TableChat* chat = window->Tour()->Chat();
+  ASSERT_TRUE(chat);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  chat->Field()->setFocus();
+  QTest::keyClicks(chat->Field(), "hi");
+  QTest::keyClick(chat->Field(), Qt::Key_Return);
+  ASSERT_TRUE(QApplication::focusWidget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);  // "To Begin": seat 2 speaks first
+  ASSERT_TRUE(WaitFor([&] { return Table().Idle() && Table().CurrentGame()->State().dealBegun; }));
+
+  std::vector<std::pair<QString, int>> cues;  // each with the seconds the own clock showed
+  QObject::connect(window->Tour(), &TourGame::CueRequested, window.get(), [&](const QString& name) {
+    cues.emplace_back(name, window->Tour()->TimerView(2)->Seconds());
+  });
+  MoveTimerView* clock = window->Tour()->TimerView(2);
+  ASSERT_TRUE(WaitFor([&] { return clock->Seconds() == 5; }, 30000));
+  const QColor plate = clock->grab().toImage().pixelColor(6, clock->height() / 2);
+  EXPECT_GT(plate.red(), 150);
+  EXPECT_LT(plate.green(), 90);
+  Shot(window.get(), "tournament-clock-five-seconds");
+  QTest::qWait(50);
+  const auto alarm = std::find_if(cues.begin(), cues.end(), [](const auto& c) { return c.first == "STimerC"; });
+  ASSERT_NE(alarm, cues.end()) << "no alarm at five seconds";
+  EXPECT_EQ(alarm->second, 5);
+  EXPECT_EQ(std::count_if(cues.begin(), cues.end(), [](const auto& c) { return c.first == "STimerC"; }), 1);
+
+  NoticeWindow* notice = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (notice = window->findChild<NoticeWindow*>()) != nullptr; }));
+  EXPECT_EQ(notice->Line(0)->text(), "Your time is up!");
+  notice->accept();
+}
+
 // A close in the middle of a game is still a lost server.
 TEST_F(TourWindowTest, TheServerGoneInTheMiddleOfAGameIsALostConnection) {
   ASSERT_TRUE(SitDownBesideRobot(4));
