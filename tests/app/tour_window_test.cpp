@@ -314,7 +314,9 @@ TEST_F(TourWindowTest, AfterAChatLineTheKeysActAndTheLastSecondsAreHardToMiss) {
   chat->Field()->setFocus();
   QTest::keyClicks(chat->Field(), "hi");
   QTest::keyClick(chat->Field(), Qt::Key_Return);
-  ASSERT_TRUE(QApplication::focusWidget());
+  ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == Table().View(); }))
+      << "the keys stayed with the chat line";
+  ASSERT_TRUE(Table().Button7()->isEnabled());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);  // "To Begin": seat 2 speaks first
   ASSERT_TRUE(WaitFor([&] { return Table().Idle() && Table().CurrentGame()->State().dealBegun; }));
 
