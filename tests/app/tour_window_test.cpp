@@ -155,8 +155,8 @@ class TourWindowTest : public ::testing::Test {
   }
 
   // Plays a game that ends normally to the menu, the table at its real pace
-  // once the next deal may end the game, so that the relay's close comes
-  // while the last steps are still being shown. Every notice is kept; the
+  // in the last trick of a deal that may end the game, so that the relay's
+  // close comes while the last steps are still being shown. Every notice is kept; the
   // scores the boards show when the game is over are returned.
   std::array<int, 3> PlayToTheEndAtRealPace(QStringList& notices) {
     std::array<int, 3> shownAtEnd{};
@@ -170,7 +170,8 @@ class TourWindowTest : public ::testing::Test {
       const Game* game = Table().CurrentGame();
       if (!game) continue;
       const GameState& s = game->State();
-      Table().GamePacing().factor = std::max(s.scores[1], s.scores[2]) >= 5 ? 1 : 0;
+      const bool lastTrickMayEnd = std::max(s.scores[1], s.scores[2]) >= 5 && game->Deal().trickNumber >= 5;
+      Table().GamePacing().factor = lastTrickMayEnd ? 1 : 0;
       if (!Table().Idle()) continue;
       // The end as the table shows it, before "To sum up of game".
       if (game->CurrentPhase() == Phase::GameOver && !s.summed && shownAtEnd[0] == 0) {
