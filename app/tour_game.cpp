@@ -80,16 +80,31 @@ void TourGame::Connect(const QString& address, quint16 port, int table, int seat
       emit ConnectionError();
       return;
     }
-    const bool ended = !link_ || link_->Link().State() == TourLinkState::Ended;
-    if (ended) {
-      Drop();
-      return;
-    }
-    Finish(Phase::GameOver, "WWrongs", W(WordId::LostServerConnection), {});
+    JudgeCloseWhenShown();
   };
   connect(link_, &TourConnection::ServerLost, this, lost);
   connect(link_, &TourConnection::ConnectionError, this, lost);
   link_->Connect(address, port);
+}
+
+void TourGame::JudgeCloseWhenShown() {
+  // The relay closes the table right after the last frames of a finished
+  // game, which may still be on their way through the table: only once they
+  // are shown does it tell a finished game from a lost server.
+  if (!opened_) {
+    held_.push_back([this] { JudgeCloseWhenShown(); });
+    return;
+  }
+  table_->AfterShown([this] { JudgeClose(); });
+}
+
+void TourGame::JudgeClose() {
+  if (!playing_ || !link_) return;  // the game ended meanwhile
+  if (link_->Link().State() == TourLinkState::Ended) {
+    Drop();
+    return;
+  }
+  Finish(Phase::GameOver, "WWrongs", W(WordId::LostServerConnection), {});
 }
 
 void TourGame::LeaveSeat() {

@@ -81,6 +81,10 @@ class TourGame : public QObject {
   void OnStep(const Move& move);
   void AfterInput();
   void Tick();
+  // The relay closed the socket: judged once the table has shown what came
+  // before the close.
+  void JudgeCloseWhenShown();
+  void JudgeClose();
   void Finish(Phase phase, const char* cue, const QString& line1, const QString& line2);
   void ClearTimers();
   void StopClock();

@@ -10,7 +10,7 @@ namespace {
 // others play over the game and their lengths only say how long they sound.
 // The recordings are made to these lengths (tools/quarlo-sounds), and a
 // test reads them back, so table and sound agree.
-constexpr std::array<CueInfo, 16> kCues{{
+constexpr std::array<CueInfo, 17> kCues{{
     {"WTasoKo", true, 700},   // the shuffle, after a new deal is drawn
     {"WDing_1", true, 450},   // a player takes trump
     {"WDiPass", true, 450},   // a player passes
@@ -27,6 +27,7 @@ constexpr std::array<CueInfo, 16> kCues{{
     {"WWrongs", false, 300},  // refused or failed
     {"STimerA", false, 100},
     {"STimerB", false, 100},
+    {"STimerC", false, 300},  // five seconds left on the player's own clock
 }};
 
 }  // namespace

@@ -12,6 +12,10 @@ namespace {
 constexpr int kPickUpPauseMs = 500;
 constexpr int kCollectPauseMs = 400;
 constexpr int kNextRoundPauseMs = 1000;
+// At a linked table a finished trick stays this long before anything else
+// happens to it: the leading copy enables its "Ok" after it, and the other
+// copy shows the trick that long even when the leader's "Ok" comes at once.
+constexpr int kTrickShownMs = 800;
 
 }  // namespace
 
@@ -360,6 +364,7 @@ void Game::DoPlayCard(int player, int place) {
   EmitCue("WHodsDo");
   if (game_.phase == Phase::TrickDone) {
     EmitScores();
+    if (seats_ != DealSeats::Local) Emit(Pause{kTrickShownMs});
     EmitButtons(Caption::Ok, leads_, Caption::ExitToMenu, false);
   }
 }

@@ -140,6 +140,8 @@ MoveClock::Tick MoveClock::OnTick() {
   if (player_ == 2) {
     if (seconds_ > 7)
       t.cue = "STimerA";
+    else if (seconds_ == kTourAlarmSeconds)
+      t.cue = "STimerC";
     else if (seconds_ >= 1)
       t.cue = "STimerB";
     t.ownTimeUp = seconds_ < 1;

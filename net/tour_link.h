@@ -92,6 +92,9 @@ bool ApplyToGame(Game& game, const TourEvent& event);
 // table's seat 1's, `leads` says whether that is this copy.
 int TurnOwner(const Game& game, bool leads);
 
+// Seconds left on the player's own clock when the alarm sounds.
+inline constexpr int kTourAlarmSeconds = 5;
+
 // The move clock: every turn gives its owner 26 seconds, counted down once a
 // second. Only the player here loses by it; the opponent's running out is
 // reported by the opponent's program.
@@ -104,7 +107,9 @@ class MoveClock {
     int player = 0;     // whose clock is shown
     int seconds = 0;    // left after this tick
     bool ownTimeUp = false;
-    const char* cue = nullptr;  // "STimerA", "STimerB" for the player's own clock
+    // For the player's own clock: "STimerA" while more than 7 seconds are
+    // left, "STimerC" at kTourAlarmSeconds, "STimerB" at the others.
+    const char* cue = nullptr;
   };
   Tick OnTick();
   void Stop();

@@ -27,6 +27,7 @@ GameTable::GameTable(QWidget* parent) : QWidget(parent), pacing_(Pacing::FromEnv
   button8_->setToolTip("F8");
   timeline_ = new Timeline(view_, &pacing_, this);
   view_->installEventFilter(this);
+  setFocusProxy(view_);  // the table's keys are the view's
 
   connect(button7_, &QPushButton::clicked, this, [this] {
     Input([this](Game& g) {
@@ -127,6 +128,10 @@ void GameTable::FromLeader(const Pack& pack) {
 
 void GameTable::EndByServer(Phase phase) {
   Input([phase](Game& g) { g.EndByServer(phase); });
+}
+
+void GameTable::AfterShown(std::function<void()> then) {
+  Input([this, then = std::move(then)](Game&) { QTimer::singleShot(0, this, then); });
 }
 
 void GameTable::Rename(const std::string& name) {

@@ -57,6 +57,10 @@ class GameTable : public QWidget {
 
   // The tournament server ended the game (Game::EndByServer), queued.
   void EndByServer(Phase phase);
+  // Calls `then` once every input queued before it has been applied and
+  // shown, on a later turn of the event loop (never inside a step). Nothing
+  // happens without a game.
+  void AfterShown(std::function<void()> then);
 
   void Rename(const std::string& name);
   // The suit dialog's answer.

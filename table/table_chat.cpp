@@ -107,6 +107,9 @@ void TableChat::Send() {
   if (text.isEmpty() || !field_->isEnabled()) return;
   field_->clear();
   emit SendRequested(text);
+  // The keys belong to the table again (F7, F8, Enter): a player who has
+  // just written a line must not lose the turn on time.
+  if (QWidget* table = parentWidget()) table->setFocus(Qt::OtherFocusReason);
 }
 
 bool TableChat::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 // The table chat of a LAN game: four lines in a frame beside the near hand,
 // the input field and its send button. Typing the reveal code on the send
-// button turns seat 1's cards face up and back.
+// button turns seat 1's cards face up and back. The parent is the table,
+// which takes the focus back once a line is sent.
 #pragma once
 
 #include <QLineEdit>

@@ -105,6 +105,17 @@ class TourWindowTest : public ::testing::Test {
     return tour;
   }
 
+  // Takes seat 1 of an empty table; the robot then takes seat 2.
+  void SitDownOnSeatOneAndCallRobot(int table) {
+    window->OpenTournament();
+    TourWindow* tour = window->TournamentWindow();
+    ASSERT_TRUE(tour);
+    ASSERT_TRUE(WaitFor([&] { return tour->ServerUp(); }));
+    QTest::mouseClick(tour->SeatButtonAt(table, 1), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return tour->Held().table == table; }));
+    StartRobot(table, "20", "seat 2");
+  }
+
   // The robot's result from its output; 0 when it printed none.
   int RobotResult() {
     EXPECT_TRUE(tool.state() == QProcess::NotRunning || tool.waitForFinished(5000));
@@ -141,6 +152,48 @@ class TourWindowTest : public ::testing::Test {
       test::NearSeatStep(*window);
     }
     return window->CurrentScreen() != MainWindow::Screen::Table;
+  }
+
+  // Plays a game that ends normally to the menu, the table at its real pace
+  // in the last trick of a deal that may end the game, so that the relay's
+  // close comes while the last steps are still being shown. Every notice is kept; the
+  // scores the boards show when the game is over are returned.
+  std::array<int, 3> PlayToTheEndAtRealPace(QStringList& notices) {
+    std::array<int, 3> shownAtEnd{};
+    for (int i = 0; i < 40000 && window->CurrentScreen() == MainWindow::Screen::Table; ++i) {
+      QTest::qWait(3);
+      for (auto* notice : window->findChildren<NoticeWindow*>())
+        if (notice->isVisible()) {
+          notices << notice->Line(0)->text();
+          notice->accept();
+        }
+      const Game* game = Table().CurrentGame();
+      if (!game) continue;
+      const GameState& s = game->State();
+      const bool lastTrickMayEnd = std::max(s.scores[1], s.scores[2]) >= 5 && game->Deal().trickNumber >= 5;
+      Table().GamePacing().factor = lastTrickMayEnd ? 1 : 0;
+      if (!Table().Idle()) continue;
+      // The end as the table shows it, before "To sum up of game".
+      if (game->CurrentPhase() == Phase::GameOver && !s.summed && shownAtEnd[0] == 0) {
+        shownAtEnd = Table().View()->Scores().scores;
+        shownAtEnd[0] = 1;
+        EXPECT_TRUE(notices.isEmpty()) << "before the end was shown: " << notices.join(" | ").toStdString();
+        Shot(window.get(), ("tournament-game-end-seat" + std::to_string(window->Tour()->Seat())).c_str());
+      }
+      test::NearSeatStep(*window);
+    }
+    return shownAtEnd;
+  }
+  void ExpectACleanEnd() {
+    QStringList notices;
+    const std::array<int, 3> shown = PlayToTheEndAtRealPace(notices);
+    ASSERT_NE(window->CurrentScreen(), MainWindow::Screen::Table);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(" | ").toStdString();
+    EXPECT_EQ(shown[0], 1) << "the game over was shown";
+    EXPECT_GE(std::max(shown[1], shown[2]), 7) << "the boards showed the final score";
+    const int robotResult = RobotResult();
+    EXPECT_NE(robotResult, 0);
+    ExpectHistory(-robotResult);
   }
 
   server::testing::TestServer server;
@@ -225,19 +278,84 @@ TEST_F(TourWindowTest, InPurpleTheResultsAreDrawnAndTopTenIsTheWorldReader) {
 }
 
 TEST_F(TourWindowTest, ThePlayerOnSeatOneLeadsTheGameAndReportsItsResult) {
-  window->OpenTournament();
-  TourWindow* tour = window->TournamentWindow();
-  ASSERT_TRUE(tour);
-  ASSERT_TRUE(WaitFor([&] { return tour->ServerUp(); }));
-  QTest::mouseClick(tour->SeatButtonAt(3, 1), Qt::LeftButton);
-  ASSERT_TRUE(WaitFor([&] { return tour->Held().table == 3; }));
-  StartRobot(3, "20", "seat 2");
+  SitDownOnSeatOneAndCallRobot(3);
   ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }));
   EXPECT_EQ(window->Tour()->Seat(), 1);
   ASSERT_TRUE(PlayToTheMenu());
   const int robotResult = RobotResult();
   EXPECT_NE(robotResult, 0) << "the relay recorded the result seat 1 reported";
   ExpectHistory(-robotResult);
+}
+
+// The relay records the result and closes the table: on either seat that is
+// the end of a finished game, not a lost server, and the last trick and the
+// final score are shown first.
+TEST_F(TourWindowTest, AFinishedGameEndsAsFinishedOnSeatTwo) {
+  ASSERT_TRUE(SitDownBesideRobot(6));
+  ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }));
+  ExpectACleanEnd();
+}
+
+TEST_F(TourWindowTest, AFinishedGameEndsAsFinishedOnSeatOne) {
+  SitDownOnSeatOneAndCallRobot(8);
+  ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }));
+  ExpectACleanEnd();
+}
+
+// A line in the table chat leaves the keys with the table; a player who then
+// waits sees the clock red and hears the alarm at five seconds before the
+// time is up.
+TEST_F(TourWindowTest, AfterAChatLineTheKeysActAndTheLastSecondsAreHardToMiss) {
+  ASSERT_TRUE(SitDownBesideRobot(2));
+  ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table && Table().Idle(); }));
+  TableChat* chat = window->Tour()->Chat();
+  ASSERT_TRUE(chat);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  chat->Field()->setFocus();
+  QTest::keyClicks(chat->Field(), "hi");
+  QTest::keyClick(chat->Field(), Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == Table().View(); }))
+      << "the keys stayed with the chat line";
+  ASSERT_TRUE(Table().Button7()->isEnabled());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);  // "To Begin": seat 2 speaks first
+  ASSERT_TRUE(WaitFor([&] { return Table().Idle() && Table().CurrentGame()->State().dealBegun; }));
+
+  std::vector<std::pair<QString, int>> cues;  // each with the seconds the own clock showed
+  QObject::connect(window->Tour(), &TourGame::CueRequested, window.get(), [&](const QString& name) {
+    cues.emplace_back(name, window->Tour()->TimerView(2)->Seconds());
+  });
+  MoveTimerView* clock = window->Tour()->TimerView(2);
+  ASSERT_TRUE(WaitFor([&] { return clock->Seconds() == 5; }, 30000));
+  const QColor plate = clock->grab().toImage().pixelColor(6, clock->height() / 2);
+  EXPECT_GT(plate.red(), 150);
+  EXPECT_LT(plate.green(), 90);
+  Shot(window.get(), "tournament-clock-five-seconds");
+  QTest::qWait(50);
+  const auto alarm = std::find_if(cues.begin(), cues.end(), [](const auto& c) { return c.first == "STimerC"; });
+  ASSERT_NE(alarm, cues.end()) << "no alarm at five seconds";
+  EXPECT_EQ(alarm->second, 5);
+  EXPECT_EQ(std::count_if(cues.begin(), cues.end(), [](const auto& c) { return c.first == "STimerC"; }), 1);
+
+  NoticeWindow* notice = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (notice = window->findChild<NoticeWindow*>()) != nullptr; }));
+  EXPECT_EQ(notice->Line(0)->text(), "Your time is up!");
+  notice->accept();
+}
+
+// A close in the middle of a game is still a lost server.
+TEST_F(TourWindowTest, TheServerGoneInTheMiddleOfAGameIsALostConnection) {
+  ASSERT_TRUE(SitDownBesideRobot(4));
+  ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }));
+  ASSERT_TRUE(WaitFor([&] { return Table().GameRunning() && Table().Idle(); }));
+  server.Stop();
+  NoticeWindow* notice = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (notice = window->findChild<NoticeWindow*>()) != nullptr; }));
+  EXPECT_EQ(notice->Line(0)->text(), "Lost connection with the server!");
+  ASSERT_TRUE(WaitFor([&] { return Table().Idle(); }));
+  EXPECT_EQ(Table().CurrentGame()->CurrentPhase(), Phase::GameOver);
+  EXPECT_TRUE(Table().Button8()->isEnabled());
+  notice->accept();
 }
 
 TEST_F(TourWindowTest, TheOpponentLeavingEndsTheGameAsWon) {

@@ -138,7 +138,7 @@ TEST(MoveClock, CountsDownWithCuesAndEndsOnlyTheOwnTurn) {
     t = clock.OnTick();
     ++ticks;
     if (t.seconds > 7) EXPECT_STREQ(t.cue, "STimerA");
-    if (t.seconds >= 1 && t.seconds <= 7) EXPECT_STREQ(t.cue, "STimerB");
+    if (t.seconds >= 1 && t.seconds <= 7) EXPECT_STREQ(t.cue, t.seconds == 5 ? "STimerC" : "STimerB") << t.seconds;
   } while (!t.ownTimeUp && ticks < 100);
   EXPECT_EQ(ticks, kTourMoveSeconds);
 

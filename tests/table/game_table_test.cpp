@@ -1,6 +1,7 @@
 // The table with seat 1 driven by messages instead of the computer.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QTest>
 
@@ -60,6 +61,51 @@ TEST(GameTable, SeatOneMessagesAreQueuedBehindTheTimelineAndDrawnFromEffects) {
   // "To Begin" is reported too: seat 1 is to speak, so its side must hear of it.
   EXPECT_EQ(moves, (std::vector<std::pair<int, MoveKind>>{
                        {2, MoveKind::Begin}, {1, MoveKind::Pass}, {2, MoveKind::Pass}}));
+}
+
+// At a tournament table the leader's "Ok" after a trick may come at once (a
+// program in seat 1): the finished trick still lies on this table a good
+// while, as long as the leader waits before its own "Ok" can be pressed.
+TEST(GameTable, AFinishedTrickStaysWhenTheLeaderCollectsAtOnce) {
+  GameTable table;
+  table.resize(760, 500);
+  table.show();
+  table.GamePacing().factor = 0;
+  GameSetup setup;
+  setup.leads = false;
+  setup.seats = DealSeats::TournamentSeat2;
+  table.StartGame(setup, std::make_unique<MessageSeat>());
+  Rng rng(7);
+  table.FromLeader(Shuffle(rng));
+  const auto idle = [&] { return WaitUntil([&] { return table.Idle(); }, 5000); };
+  ASSERT_TRUE(idle());
+  QTest::mouseClick(table.Button7(), Qt::LeftButton);  // To Begin: seat 2 speaks first
+  ASSERT_TRUE(idle());
+  QTest::mouseClick(table.Button7(), Qt::LeftButton);  // To Play: seat 1 deals and picks up
+  ASSERT_TRUE(idle());
+  for (const Move& m : {Move{MoveKind::TakeUp}, Move{MoveKind::Discard, 1}, Move{MoveKind::StartPlay}})
+    table.FromSeatOne(m);
+  ASSERT_TRUE(idle());
+  ASSERT_EQ(table.CurrentGame()->CurrentPhase(), Phase::Play2);
+  QTest::mouseClick(table.View(), Qt::LeftButton, {}, table.View()->CardPoint(2, 1));  // the lead
+  ASSERT_TRUE(idle());
+
+  // At the table's own pace, seat 1 follows with the first card it may
+  // play and collects the trick in the same breath.
+  table.GamePacing().factor = 1;
+  for (int place = 1; place <= 6; ++place) table.FromSeatOne({MoveKind::Play, place});
+  table.FromSeatOne({MoveKind::Collect});
+  const auto complete = [&] {
+    return !table.View()->SpeakableCard(TableArea::Trick, 1).Empty() &&
+           !table.View()->SpeakableCard(TableArea::Trick, 2).Empty();
+  };
+  ASSERT_TRUE(WaitUntil(complete, 5000));
+  QElapsedTimer shown;
+  shown.start();
+  ASSERT_TRUE(WaitUntil([&] { return !complete(); }, 5000));
+  EXPECT_GE(shown.elapsed(), 800);
+  ASSERT_TRUE(idle());
+  EXPECT_EQ(table.CurrentGame()->Deal().trickNumber, 2) << "the trick was collected";
 }
 
 }  // namespace

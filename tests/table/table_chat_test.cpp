@@ -1,9 +1,12 @@
 // The table chat's four lines and the reveal code typed on its button.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
+#include "table/game_table.h"
 #include "table/table_chat.h"
+#include "tests/wait_until.h"
 
 namespace quarlo {
 namespace {
@@ -47,6 +50,41 @@ TEST(TableChat, TheRevealCodeOnTheSendButtonTogglesAndFocusStartsItAfresh) {
   QTest::keyClick(chat.Field(), Qt::Key_Return);
   EXPECT_EQ(sent, QStringList{"t100 hello ther"});
   EXPECT_TRUE(chat.Field()->text().isEmpty());
+}
+
+// A player who has just written a line has the table's keys again at once:
+// F7 presses the first action button, with the clock running.
+TEST(TableChat, SendingALineGivesTheKeysBackToTheTable) {
+  GameTable table;
+  table.resize(760, 500);
+  table.GamePacing().factor = 0;
+  auto* chat = new TableChat(&table);
+  QStringList sent;
+  QObject::connect(chat, &TableChat::SendRequested, [&](const QString& t) { sent << t; });
+  table.show();
+  table.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+  table.StartGame(GameSetup{});
+  ASSERT_TRUE(WaitUntil([&] { return table.Idle(); }, 3000));
+
+  chat->Field()->setFocus();
+  QTest::keyClicks(chat->Field(), "hello");
+  QTest::keyClick(chat->Field(), Qt::Key_Return);
+  EXPECT_EQ(sent, QStringList{"hello"});
+  EXPECT_EQ(QApplication::focusWidget(), table.View());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);  // "To Begin"
+  ASSERT_TRUE(WaitUntil([&] { return table.Idle(); }, 3000));
+  EXPECT_TRUE(table.CurrentGame()->State().dealBegun);
+
+  // The send button gives them back too; an empty field sends nothing and
+  // leaves the focus where it is (the reveal code is typed on the button).
+  chat->Field()->setText("again");
+  QTest::mouseClick(chat->SendButton(), Qt::LeftButton);
+  EXPECT_EQ(sent, (QStringList{"hello", "again"}));
+  EXPECT_EQ(QApplication::focusWidget(), table.View());
+  chat->SendButton()->setFocus();
+  QTest::mouseClick(chat->SendButton(), Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), chat->SendButton());
 }
 
 }  // namespace

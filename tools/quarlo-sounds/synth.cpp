@@ -123,6 +123,11 @@ void Draw(std::string_view cue, Mix& m) {
     Tone(m, 0, std::min(0.03, len), 1800.0, 0.35, 60.0);
   } else if (cue == "STimerB") {
     Tone(m, 0, std::min(0.05, len), 2400.0, 0.45, 40.0, {1.0, 0.3});
+  } else if (cue == "STimerC") {
+    // Five seconds left: two sharp rising beeps, louder and brighter than
+    // the ticks around them.
+    for (const auto& [at, freq] : {std::pair{0.0, 2800.0}, std::pair{0.15, 3400.0}})
+      Tone(m, at, std::min(0.1, len - at), freq, 0.5, 12.0, {1.0, 0.5, 0.25});
   } else {
     Tone(m, 0, len, 440.0, 0.2, 6.0);
   }
