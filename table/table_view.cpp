@@ -524,12 +524,20 @@ void TableView::mouseReleaseEvent(QMouseEvent* e) {
   if (const int place = PlaceAt(2, pos)) emit HandClicked(2, e->button(), place);
 }
 
+bool TableView::OverCardAreas(QPoint pos) const {
+  const auto inside = [pos](const Rect& r) {
+    return pos.x() >= r.left && pos.x() < r.Right() && pos.y() >= r.top && pos.y() < r.Bottom();
+  };
+  return inside(HandRect(scale_, 1, cell_)) || inside(HandRect(scale_, 2, cell_)) ||
+         inside(PlaceControl(scale_, kTrickDesign)) || inside(PlaceControl(scale_, kPackDesign));
+}
+
 // The window's popup menu opens as the right button goes down, before the
-// release that names a card: over a card that can be named there is no
-// menu, so that the release reaches the table. Elsewhere, and from the
-// keyboard, the menu opens as usual.
+// release that names a card. Over the card areas the menu stays shut, so the
+// release reaches the table, whether or not a card there can be named then;
+// elsewhere, and from the keyboard, the menu opens as usual.
 void TableView::contextMenuEvent(QContextMenuEvent* e) {
-  if (e->reason() == QContextMenuEvent::Mouse && !SpeakableCardAt(e->pos()).Empty()) {
+  if (e->reason() == QContextMenuEvent::Mouse && OverCardAreas(e->pos())) {
     e->accept();
     return;
   }

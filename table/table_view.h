@@ -91,6 +91,9 @@ class TableView : public QWidget, public TableCanvas {
   CardCode SpeakableCard(TableArea area, int index) const;
   // The card a right click at a point of the table names, or kNoCard.
   CardCode SpeakableCardAt(QPoint tablePos) const;
+  // Whether a point lies over the hands, the trick area or the pack, where
+  // the right button names cards and the popup menu never opens.
+  bool OverCardAreas(QPoint tablePos) const;
   // A point inside the visible part of a card of a hand.
   QPoint CardPoint(int player, int place) const;
 

@@ -34,6 +34,7 @@ std::ostream& operator<<(std::ostream& out, const RightClickResult& r) {
 RightClickResult Said(CardCode card) { return {card, false}; }
 RightClickResult Said(const char* card) { return Said(C(card)); }
 const RightClickResult kMenu{kNoCard, true};
+const RightClickResult kNothing{kNoCard, false};
 
 class TableCues : public MainWindowGame {
  protected:
@@ -107,9 +108,9 @@ class TableCues : public MainWindowGame {
 };
 
 // Over the own hand a card is named at any time of a game; over the other
-// areas only while a card lies face up there. Everywhere else, and over
-// those areas when nothing can be named, the popup menu opens.
-TEST_F(TableCues, ARightClickNamesTheCardsThatCanBeNamedAndElsewhereOpensTheMenu) {
+// card areas only while a card lies face up there, and otherwise the click
+// does nothing there. Only elsewhere does the popup menu open.
+TEST_F(TableCues, ARightClickNamesTheCardsThatCanBeNamedAndOnlyElsewhereOpensTheMenu) {
   StartWithPacks();
   auto check = [this](const char* moment, std::vector<std::pair<QPoint, RightClickResult>> cases) {
     for (const auto& [where, expected] : cases)
@@ -117,11 +118,11 @@ TEST_F(TableCues, ARightClickNamesTheCardsThatCanBeNamedAndElsewhereOpensTheMenu
   };
   ASSERT_FALSE(G().State().dealBegun);
   check("before To Begin", {{Own(1), Said(OwnCard(1))}, {Turned(), Said("JH")},
-                            {Opponent(1), kMenu}, {TrickMiddle(), kMenu}, {Elsewhere(), kMenu}});
+                            {Opponent(1), kNothing}, {TrickMiddle(), kNothing}, {Elsewhere(), kMenu}});
 
   Press(Table().Button7());  // To Begin: the computer passes
   ASSERT_EQ(G().CurrentPhase(), Phase::Bid1Player2);
-  check("first round", {{Own(5), Said(OwnCard(5))}, {Turned(), Said("JH")}, {Opponent(2), kMenu}});
+  check("first round", {{Own(5), Said(OwnCard(5))}, {Turned(), Said("JH")}, {Opponent(2), kNothing}});
 
   Press(Table().Button7());  // To Play
   ASSERT_EQ(G().CurrentPhase(), Phase::PickUp);
@@ -129,7 +130,7 @@ TEST_F(TableCues, ARightClickNamesTheCardsThatCanBeNamedAndElsewhereOpensTheMenu
 
   Press(Table().Button7());  // Ok: the player takes the jack
   ASSERT_EQ(G().CurrentPhase(), Phase::Discard);
-  check("discarding", {{Own(6), Said(OwnCard(6))}, {Turned(), kMenu}});
+  check("discarding", {{Own(6), Said(OwnCard(6))}, {Turned(), kNothing}});
   // The right button names the card; it does not throw it away.
   EXPECT_EQ(G().CurrentPhase(), Phase::Discard);
 
@@ -137,7 +138,7 @@ TEST_F(TableCues, ARightClickNamesTheCardsThatCanBeNamedAndElsewhereOpensTheMenu
   Press(Table().Button7());  // To Begin of Round: the computer leads the queen of Spades
   ASSERT_EQ(G().CurrentPhase(), Phase::Play2);
   check("the computer led", {{TrickCard(1), Said("QS")}, {Own(1), Said(OwnCard(1))},
-                             {Opponent(1), kMenu}, {Turned(), kMenu}, {TrickCard(2), kMenu}});
+                             {Opponent(1), kNothing}, {Turned(), kNothing}, {TrickCard(2), kNothing}});
   Table().View()->SetFocusPlace(Place("KS"));
   QTest::keyClick(Table().View(), Qt::Key_Return);
   Settle();
@@ -152,7 +153,7 @@ TEST_F(TableCues, ARightClickNamesTheCardsThatCanBeNamedAndElsewhereOpensTheMenu
   ASSERT_EQ(G().CurrentPhase(), Phase::DealOver);
   ASSERT_TRUE(window->CurrentSettings().showCardsAtEnd);
   check("the deal is over", {{Opponent(1), Said(Table().View()->ShownCard(1, 1))},
-                             {Own(3), Said(OwnCard(3))}, {Turned(), kMenu}, {Elsewhere(), kMenu}});
+                             {Own(3), Said(OwnCard(3))}, {Turned(), kNothing}, {Elsewhere(), kMenu}});
 
   // Deal 2: the turned nine of Hearts stays face up on the pack through a
   // deal whose trump was named in the second round.
@@ -166,7 +167,7 @@ TEST_F(TableCues, ARightClickNamesTheCardsThatCanBeNamedAndElsewhereOpensTheMenu
   Settle();
   Press(Table().Button7());  // To Begin of Round: the player leads
   ASSERT_EQ(G().CurrentPhase(), Phase::Play2);
-  check("a named trump", {{Turned(), Said("9H")}, {TrickMiddle(), kMenu}});
+  check("a named trump", {{Turned(), Said("9H")}, {TrickMiddle(), kNothing}});
 }
 
 // The status line over a whole game against the computer: what it waits
@@ -245,7 +246,7 @@ TEST_F(TableCuesHeard, TheNameOfTheClickedCardIsHeard) {
   window->Sounds()->PlayCue("WDing_1");
   ASSERT_TRUE(sink->Hears(0.05, 3000)) << "the sound server plays nothing";
   ASSERT_TRUE(WaitUntil([this] { return sink->PeakOver(300) < 0.01; }, 8000));
-  EXPECT_EQ(RightClick(Opponent(1)), kMenu);
+  EXPECT_EQ(RightClick(Elsewhere()), kMenu);
   EXPECT_LT(sink->PeakOver(800), 0.01) << "a click that names nothing sounded";
   EXPECT_EQ(RightClick(Own(1)), Said(OwnCard(1)));
   EXPECT_TRUE(sink->Hears(0.05, 2000)) << "the card's name did not sound";
