@@ -187,16 +187,26 @@ ServiceReply BestRated(ServiceContext& ctx) {
 
 }  // namespace
 
-bool CheckPassword(ServiceContext& ctx, const std::string& nick, const std::string& pw) {
-  if (!IsNameField(nick, kNickMin, kNickMax, true) || pw.empty() || pw.size() > kPasswordMax) return false;
+NickProof ProveNick(ServiceContext& ctx, const std::string& nick, const std::string* pw) {
+  if (!IsNameField(nick, kNickMin, kNickMax, true)) return NickProof::kRefused;
   std::string hash;
   {
     auto db = ctx.store.Acquire();
     const auto rows = db->Query("SELECT pw_hash FROM accounts WHERE nick = ?", {nick});
-    if (rows.empty()) return false;
+    if (rows.empty()) return NickProof::kNoAccount;
     hash = AsText(rows[0][0]);
   }
-  return ctx.hasher.Verify(hash, pw);
+  if (!pw || pw->empty() || pw->size() > kPasswordMax) return NickProof::kRefused;
+  if (ctx.hasher.Verify(hash, *pw)) return NickProof::kProved;
+  return NickProof::kRefused;
+}
+
+bool CheckPassword(ServiceContext& ctx, const std::string& nick, const std::string& pw) {
+  return ProveNick(ctx, nick, &pw) == NickProof::kProved;
+}
+
+bool MayWriteAs(ServiceContext& ctx, const std::string& nick, const std::string* pw) {
+  return ProveNick(ctx, nick, pw) != NickProof::kRefused;
 }
 
 ServiceReply HandleAccountRequest(ServiceContext& ctx, const ServiceRequest& request) {

@@ -44,13 +44,15 @@ SeatAnswer SeatBoard::Leave(int table, int seat, const std::string& nick, const 
   return SeatAnswer::kOk;
 }
 
-SeatAnswer SeatBoard::Clear(int table, int seat, const std::string& requester_ip) {
+SeatAnswer SeatBoard::Clear(int table, int seat, const std::string& nick, const std::string& requester_ip) {
   if (!ValidTable(table) || !ValidSeat(seat)) return SeatAnswer::kRefused;
   std::lock_guard lock(mutex_);
   TableState& t = tables_[table];
   Seat& s = t.seats[seat];
   if (!s.holder) return SeatAnswer::kOk;  // already free
-  if (t.playing || (s.connected && s.holder->ip != requester_ip)) return SeatAnswer::kRefused;
+  if (t.playing || !SameNick(s.holder->nick, nick) || (s.connected && s.holder->ip != requester_ip)) {
+    return SeatAnswer::kRefused;
+  }
   s = Seat{};
   return SeatAnswer::kOk;
 }

@@ -15,8 +15,9 @@ TEST(RestartTest, DataIsFoundAgainAfterARestart) {
   server.Post("/account", "nick=Ann&pw=secret1&crdqv2kon=3&crdqv2best=0&crdqv2rating=12.5&crdqv2ses=0"
                           "&crdqv2konl=3&crdqv2score=40&crdqv2R1=0&crdqv2R2=#");
   server.Post("/account", "nick=Ann&pw=secret1&labelinfosave=0&namei=Anna&about=Hello there");
-  server.Post("/ranking", "gid=80&nick=Ann&city=Paris&country=1-015&score=300&R7=W&R8=5.7f&R9=#&R10=#*");
-  server.Post("/ranking", "gid=100&nick=Ann&city=Paris&country=1-015&score=1&R7=W&R8=5.7f&R9=t&R10=Hello*");
+  server.Post("/ranking", "gid=80&nick=Ann&city=Paris&country=1-015&score=300&R7=W&R8=5.7f&R9=#&R10=#*&pw=secret1");
+  server.Post("/ranking",
+              "gid=100&nick=Ann&city=Paris&country=1-015&score=1&R7=W&R8=5.7f&R9=t&R10=Hello*&pw=secret1");
   server.Post("/statistics", "gid=80&stat1=1&stat2=1");
   SetSeat(server, 1, 1, 1, "Ann");
   SetSeat(server, 1, 2, 1, "Bob");
