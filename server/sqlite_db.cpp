@@ -1,5 +1,8 @@
 #include "server/sqlite_db.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace quarlo::server {
 
 SqliteDb::~SqliteDb() {
@@ -91,6 +94,10 @@ void SqliteDb::ExecScript(const char* sql) {
 
 Result<std::unique_ptr<Db>> SqliteDb::Open(const std::string& path) {
   using R = Result<std::unique_ptr<Db>>;
+  // The database holds password hashes and e-mail addresses: a new file is
+  // the server user's alone (the -wal and -shm files take its mode).
+  const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (created >= 0) ::close(created);
   sqlite3* handle = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &handle,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
