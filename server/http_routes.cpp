@@ -25,11 +25,16 @@ HttpReply Status(int status) { return HttpReply{status, "text/plain", {}, {}, {}
 
 HttpReply FormReply(const ServiceReply& reply) { return HttpReply{reply.status, kReplyType, reply.body, {}, {}}; }
 
+// The base of the directory's addresses: --public-url, else the address the
+// server listens on (on a wildcard address, the one this connection came to).
+// Never the request's Host header: any caller could point the directory that
+// other players download at a server of its own choosing.
 std::string BaseUrl(const ServerOptions& options, const HttpRequest& req) {
   if (!options.public_url.empty()) return options.public_url;
-  std::string host = req.host;
-  if (host.empty()) host = options.host + ":" + std::to_string(req.local_port);
-  return "http://" + host;
+  std::string host = options.host;
+  if (host == "0.0.0.0" || host == "::" || host.empty()) host = req.local_ip.empty() ? "127.0.0.1" : req.local_ip;
+  if (host.find(':') != std::string::npos) host = "[" + host + "]";
+  return "http://" + host + ":" + std::to_string(req.local_port);
 }
 
 std::string ContentTypeOf(const std::filesystem::path& file) {

@@ -36,6 +36,14 @@ std::string RelayAddress(ServiceContext& ctx, const ServiceRequest& request) {
   return request.local_ip.empty() ? "127.0.0.1" : request.local_ip;
 }
 
+// The table list is public: a seated player's network address is not, and
+// the program does not use it there ("X", as for a free seat).
+std::vector<std::string> ListedSeatFields(const std::optional<SeatHolder>& h) {
+  std::vector<std::string> fields = SeatFields(h);
+  fields.back() = "X";
+  return fields;
+}
+
 ServiceReply ReadTables(ServiceContext& ctx, const ServiceRequest& request) {
   const std::string ip = RelayAddress(ctx, request);
   std::vector<std::vector<std::string>> rows;
@@ -45,7 +53,7 @@ ServiceReply ReadTables(ServiceContext& ctx, const ServiceRequest& request) {
     std::vector<std::string> row = {std::to_string(n), ip, std::to_string(ctx.options.tables_base_port + n),
                                     free ? "Y" : "N", "0", "X"};
     for (int s = 1; s <= 2; ++s) {
-      for (auto& v : SeatFields(table.seats[s].holder)) row.push_back(std::move(v));
+      for (auto& v : ListedSeatFields(table.seats[s].holder)) row.push_back(std::move(v));
     }
     rows.push_back(std::move(row));
   }
