@@ -33,7 +33,7 @@ Result<std::unique_ptr<QuarloServer>> QuarloServer::Start(const ServerOptions& o
 
   if (o.tables) {
     server->relay_ = std::make_unique<Relay>(
-        RelayConfig{o.host, o.tables_base_port, o.idle_timeout, o.seat_wait}, server->seats_, *server->store_,
+        RelayConfig{o.host, o.tables_base_port, o.idle_timeout, o.seat_wait, o.connect_wait}, server->seats_, *server->store_,
         server->log_);
     if (auto started = server->relay_->Start(); !started) return R::Fail(started.error);
   }

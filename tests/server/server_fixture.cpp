@@ -179,13 +179,15 @@ std::string TestServer::CreateAccount(const std::string& nick, const std::string
                               "@mail.org&dater=01.02.2024&R01=xxx&R02=xxx&R03=xxx&R04=0&R05=0&R06=0");
 }
 
-RelayClient::RelayClient(int port, std::chrono::milliseconds wait) : wait_(wait) {
+RelayClient::RelayClient(int port, std::chrono::milliseconds wait, const std::string& local_ip) : wait_(wait) {
   fd_ = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
+  sockaddr_in addr{}, local{};
+  addr.sin_family = local.sin_family = AF_INET;
   addr.sin_port = htons(static_cast<uint16_t>(port));
   inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
-  if (connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+  inet_pton(AF_INET, local_ip.c_str(), &local.sin_addr);
+  if (bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+      connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
     close(fd_);
     fd_ = -1;
     return;

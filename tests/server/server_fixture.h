@@ -77,9 +77,12 @@ class TestServer {
 };
 
 // A blocking client of one relay table; every read waits at most `wait`.
+// local_ip: the loopback address it comes from (another machine, as far as
+// the server can tell).
 class RelayClient {
  public:
-  RelayClient(int port, std::chrono::milliseconds wait = std::chrono::milliseconds(2000));
+  RelayClient(int port, std::chrono::milliseconds wait = std::chrono::milliseconds(2000),
+              const std::string& local_ip = "127.0.0.1");
   ~RelayClient();
   bool connected() const { return fd_ >= 0; }
   void Send(const std::string& bytes);
