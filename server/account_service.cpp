@@ -197,7 +197,9 @@ NickProof ProveNick(ServiceContext& ctx, const std::string& nick, const std::str
     hash = AsText(rows[0][0]);
   }
   if (!pw || pw->empty() || pw->size() > kPasswordMax) return NickProof::kRefused;
+  if (!ctx.password_guard.MayCheck(nick, PasswordGuard::Clock::now())) return NickProof::kRefused;
   if (ctx.hasher.Verify(hash, *pw)) return NickProof::kProved;
+  ctx.password_guard.Failed(nick, PasswordGuard::Clock::now());
   return NickProof::kRefused;
 }
 

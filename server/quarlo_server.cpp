@@ -29,7 +29,7 @@ Result<std::unique_ptr<QuarloServer>> QuarloServer::Start(const ServerOptions& o
     }
   });
   server->ctx_.reset(new ServiceContext{*server->store_, server->hasher_, server->seats_, server->options_,
-                                        server->score_tables_});
+                                        server->score_tables_, server->password_guard_});
 
   if (o.tables) {
     server->relay_ = std::make_unique<Relay>(
