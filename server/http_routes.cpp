@@ -144,6 +144,15 @@ HttpReply HttpRoutes::Post(const HttpRequest& req) {
   return FormReply(handler(ctx_, ServiceRequest{req.body, req.remote_ip, req.local_ip}));
 }
 
+// A few photos decode at once; one more is refused rather than queued, so
+// uploads never hold the workers that every other request needs.
+std::string HttpRoutes::CheckPhoto(const std::string& jpeg) {
+  if (!photo_slots_.try_acquire()) return "the server is decoding other photos";
+  const std::string problem = CheckJpeg(jpeg);
+  photo_slots_.release();
+  return problem;
+}
+
 HttpReply HttpRoutes::UploadPhoto(const HttpRequest& req) {
   HttpReply reply = FormReply({200, std::string(kReplyRefused)});
   const auto boundary = MultipartBoundary(req.content_type);
@@ -159,12 +168,13 @@ HttpReply HttpRoutes::UploadPhoto(const HttpRequest& req) {
     reply.status = 413;
     return reply;
   }
-  const std::string problem = CheckJpeg(*jpeg);
+  // The password first: a stranger's upload costs no decoding at all.
+  if (!CheckPassword(ctx_, *nick, *pw)) return reply;
+  const std::string problem = CheckPhoto(*jpeg);
   if (!problem.empty()) {
     log_.Line("photo of " + *nick + " refused: " + problem);
     return reply;
   }
-  if (!CheckPassword(ctx_, *nick, *pw)) return reply;
   auto db = ctx_.store.Acquire();
   db->Run("INSERT INTO photos (nick, jpeg) VALUES ((SELECT nick FROM accounts WHERE nick = ?), ?) "
           "ON CONFLICT(nick) DO UPDATE SET jpeg = excluded.jpeg",

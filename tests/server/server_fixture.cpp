@@ -240,7 +240,7 @@ bool RelayClient::ClosedByServer() {
 
 std::string Frame(const std::string& text, int seat) { return MakeFrame(text, seat); }
 
-std::string MakeJpeg(int width, int height) {
+std::string MakeJpeg(int width, int height, bool flat_grey_progressive) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -250,13 +250,14 @@ std::string MakeJpeg(int width, int height) {
   jpeg_mem_dest(&info, &buffer, &size);
   info.image_width = static_cast<JDIMENSION>(width);
   info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  info.input_components = flat_grey_progressive ? 1 : 3;
+  info.in_color_space = flat_grey_progressive ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&info);
+  if (flat_grey_progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
+  std::vector<unsigned char> row(static_cast<std::size_t>(width) * info.input_components, 128);
   while (info.next_scanline < info.image_height) {
-    for (int x = 0; x < width; ++x) {
+    for (int x = 0; x < width && !flat_grey_progressive; ++x) {
       row[3 * x] = static_cast<unsigned char>(x * 7);
       row[3 * x + 1] = static_cast<unsigned char>(info.next_scanline * 5);
       row[3 * x + 2] = 128;

@@ -100,7 +100,7 @@ class RelayClient {
 // A frame as the program sends it: padded with "#", seat digit last.
 std::string Frame(const std::string& text, int seat);
 
-// A small JPEG picture made with libjpeg.
-std::string MakeJpeg(int width, int height);
+// A small JPEG picture made with libjpeg; or a flat grey progressive one.
+std::string MakeJpeg(int width, int height, bool flat_grey_progressive = false);
 
 }  // namespace quarlo::server::testing
