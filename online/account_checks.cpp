@@ -62,4 +62,14 @@ std::string NickKey(std::string_view nick) {
 
 bool SameNick(std::string_view a, std::string_view b) { return NickKey(a) == NickKey(b); }
 
+bool MixesScripts(std::string_view nick) {
+  bool latin = false, cyrillic = false;
+  for (const char ch : nick) {
+    const auto c = static_cast<unsigned char>(ch);
+    latin = latin || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    cyrillic = cyrillic || IsCyrillic(c);
+  }
+  return latin && cyrillic;
+}
+
 }  // namespace quarlo

@@ -27,5 +27,8 @@ bool AccountFieldAccepted(AccountField field, std::string_view text);
 // nick, and so are the Cyrillic upper- and lower-case spellings of a name.
 std::string NickKey(std::string_view nick);
 bool SameNick(std::string_view a, std::string_view b);
+// Latin and Cyrillic letters in one nick: such a nick can pass for another
+// (a Cyrillic "а" looks like the Latin "a"), so no account takes one.
+bool MixesScripts(std::string_view nick);
 
 }  // namespace quarlo

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <ctime>
 
+#include "online/account_checks.h"
 #include "server/field_checks.h"
 #include "server/form_fields.h"
 
@@ -53,7 +54,8 @@ ServiceReply CreateAccount(ServiceContext& ctx, const FormFields& f) {
   const std::string r01 = Get(f, "R01"), r02 = Get(f, "R02"), r03 = Get(f, "R03");
   const auto r04 = IntField(f, "R04", -1000000, 1000000), r05 = IntField(f, "R05", -1000000, 1000000),
              r06 = IntField(f, "R06", -1000000, 1000000);
-  const bool valid = IsNameField(nick, kNickMin, kNickMax, true) && nick != "X" &&
+  // A nick mixing Latin and Cyrillic letters can pass for another one.
+  const bool valid = IsNameField(nick, kNickMin, kNickMax, true) && nick != "X" && !MixesScripts(nick) &&
                      IsNameField(pw, kPasswordMin, kPasswordMax, true) &&
                      IsNameField(city, kCityMin, kCityMax, true) &&
                      IsNameField(country1, 0, kShortTextMax, true) && IsCountryCode(country2) && IsSex(sex) &&

@@ -61,6 +61,13 @@ const std::vector<const char*>& SqliteSteps() {
           rating INTEGER NOT NULL DEFAULT 0
         );
       )sql",
+      // 2: NOCASE folds the Cyrillic letters too (the store registers it):
+      // the nick indexes are built again in that order. A database holding
+      // two nicks that differ only in the case of Cyrillic letters stops
+      // here (a unique index fails) until one of them is renamed.
+      R"sql(
+        REINDEX NOCASE;
+      )sql",
   };
   return steps;
 }
@@ -123,6 +130,11 @@ const std::vector<const char*>& PostgresSteps() {
           kon BIGINT NOT NULL DEFAULT 0,
           rating BIGINT NOT NULL DEFAULT 0
         );
+      )sql",
+      // 2: nothing; the nicks' collation has folded every alphabet from the
+      // start.
+      R"sql(
+        SELECT 1;
       )sql",
   };
   return steps;

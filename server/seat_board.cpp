@@ -1,16 +1,8 @@
 #include "server/seat_board.h"
 
-#include <strings.h>
+#include "online/account_checks.h"
 
 namespace quarlo::server {
-
-namespace {
-
-bool SameNick(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
-}
-
-}  // namespace
 
 SeatAnswer SeatBoard::Take(int table, int seat, const SeatHolder& holder, Clock::time_point now) {
   if (!ValidTable(table) || !ValidSeat(seat)) return SeatAnswer::kRefused;
