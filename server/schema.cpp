@@ -68,6 +68,13 @@ const std::vector<const char*>& SqliteSteps() {
       R"sql(
         REINDEX NOCASE;
       )sql",
+      // 3: the game a rated game's pre-charge set aside, until its
+      // settlement.
+      R"sql(
+        ALTER TABLE accounts ADD COLUMN pending INTEGER NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN pending_konl INTEGER NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN pending_score INTEGER NOT NULL DEFAULT 0;
+      )sql",
   };
   return steps;
 }
@@ -135,6 +142,12 @@ const std::vector<const char*>& PostgresSteps() {
       // start.
       R"sql(
         SELECT 1;
+      )sql",
+      // 3: as above.
+      R"sql(
+        ALTER TABLE accounts ADD COLUMN pending BIGINT NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN pending_konl BIGINT NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN pending_score BIGINT NOT NULL DEFAULT 0;
       )sql",
   };
   return steps;

@@ -18,6 +18,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "online/reply_reader.h"
+#include "online/service_requests.h"
+#include "online/web_request.h"
 #include "server/relay_frames.h"
 
 namespace quarlo::server::testing {
@@ -123,6 +126,19 @@ void TestServer::Start() {
 void TestServer::Stop() {
   if (server_) server_->Stop();
   server_.reset();
+}
+
+bool TestServer::PlayRatedGame(const std::string& nick, const std::string& pw, int g) {
+  auto read = [&] {
+    return ReadGameRecordReply(PostList("/account", ReadGameRecordRequest(nick, pw).fields));
+  };
+  const auto atStart = read();
+  if (!atStart) return false;
+  if (!ReplyHasToken(Post("/account", FormBody(WriteGameRecordRequest(nick, pw, PrechargeRecord(*atStart)).fields)), "ok"))
+    return false;
+  const auto now = read();
+  return now && ReplyHasToken(Post("/account", FormBody(WriteGameRecordRequest(nick, pw, SettlementRecord(*now, *atStart, g)).fields)),
+                              "ok");
 }
 
 httplib::Client TestServer::Client() {

@@ -69,6 +69,9 @@ class TestServer {
 
   // Helpers over the account service.
   std::string CreateAccount(const std::string& nick, const std::string& pw, const std::string& city = "Paris");
+  // One rated game as the program plays it: the pre-charge before the game,
+  // then the settlement with the result g. True when both were accepted.
+  bool PlayRatedGame(const std::string& nick, const std::string& pw, int g);
 
  private:
   std::filesystem::path dir_;
