@@ -87,11 +87,16 @@ void RadioChat::Start(OnlineSession& online) {
   online_ = &online;
   client_ = new ChatNewsClient(online.Transport(), online.SharedFolder(),
                                {[this] { return online_->Services().ranking; },
-                                [this] { return online_->Addresses().news; }},
+                                [this] { return online_->Addresses().news; }, [this] { return SignedInUser(); }},
                                this);
   ReloadRadio();
   music_->Build(online.Transport(), online.Addresses().music);
   tick_.start();
+}
+
+std::optional<AccountUser> RadioChat::SignedInUser() const {
+  if (!online_ || online_->State() == AccountState::NoAccount) return std::nullopt;
+  return online_->User();
 }
 
 void RadioChat::ReloadRadio() {

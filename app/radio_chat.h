@@ -93,6 +93,9 @@ class RadioChat : public QObject {
   void FlagsChanged();
 
  private:
+  // The account signed in, whose password a chat message under its nick
+  // carries.
+  std::optional<AccountUser> SignedInUser() const;
   void ShowNewsChatIndicators(bool news, bool chat);
   void DrawRadioPicture();
   void DrawMusicPictures();

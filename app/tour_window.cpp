@@ -164,6 +164,11 @@ void TourWindow::Request(const ServiceRequest& request, std::function<void(bool,
   });
 }
 
+std::string TourWindow::OwnPw() const {
+  const auto& user = online_.User();
+  return user ? user->pw : std::string();
+}
+
 void TourWindow::ReadOwnRecord() {
   own_ = TourPlayer{};
   if (const auto& user = online_.User()) {
@@ -246,7 +251,7 @@ void TourWindow::ApplyTables(bool tablesOk, bool infoOk) {
   serverUp_ = tablesOk && infoOk && info_.on == 'Y';
   if (!serverUp_ && held_.table != 0) {
     // The server went away under a held seat: free it on the service, once.
-    Request(SetSeatRequest(held_.table, held_.seat, 0, ClearedTourPlayer('X')), [](bool, const std::string&) {});
+    Request(SetSeatRequest(held_.table, held_.seat, 0, ClearedTourPlayer('X'), OwnPw()), [](bool, const std::string&) {});
     held_ = {};
     game_.Drop();
   }
@@ -286,7 +291,7 @@ void TourWindow::UpdateButtons() {
 
 void TourWindow::SeatClicked(int table, int seat) {
   if (held_.table == table && held_.seat == seat) {
-    Request(SetSeatRequest(table, seat, 2, ClearedTourPlayer('X')), [this](bool ok, const std::string& body) {
+    Request(SetSeatRequest(table, seat, 2, ClearedTourPlayer('X'), OwnPw()), [this](bool ok, const std::string& body) {
       if (!ok || ReadSetSeatReply(body) != SeatOutcome::Done) {
         emit CueRequested(QStringLiteral("WWrongs"));
         return;
@@ -313,7 +318,7 @@ void TourWindow::SeatClicked(int table, int seat) {
 }
 
 void TourWindow::TakeSeat(int table, int seat) {
-  Request(SetSeatRequest(table, seat, 1, own_), [this, table, seat](bool ok, const std::string& body) {
+  Request(SetSeatRequest(table, seat, 1, own_, OwnPw()), [this, table, seat](bool ok, const std::string& body) {
     if (!ok || ReadSetSeatReply(body) != SeatOutcome::Done || basePort_ < 0) {
       emit CueRequested(QStringLiteral("WWrongs"));
       RefreshTables();
@@ -334,9 +339,9 @@ void TourWindow::ConnectionErrorTick() {
   box->open();
   if (held_.table != 0) {
     const HeldSeat was = held_;
-    Request(SetSeatRequest(was.table, was.seat, 0, ClearedTourPlayer('M')), [](bool, const std::string&) {});
+    Request(SetSeatRequest(was.table, was.seat, 0, ClearedTourPlayer('M'), OwnPw()), [](bool, const std::string&) {});
     if (was.seat == 1)
-      Request(SetSeatRequest(was.table, 2, 0, ClearedTourPlayer('M')), [](bool, const std::string&) {});
+      Request(SetSeatRequest(was.table, 2, 0, ClearedTourPlayer('M'), OwnPw()), [](bool, const std::string&) {});
   }
   held_ = {};
   game_.Drop();

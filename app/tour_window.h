@@ -78,6 +78,8 @@ class TourWindow : public QDialog {
 
  private:
   void Request(const ServiceRequest& request, std::function<void(bool ok, const std::string& body)> done);
+  // The signed-in account's password, which every seat request carries.
+  std::string OwnPw() const;
   void ReadOwnRecord();
   void RefreshTables();
   void ApplyTables(bool tablesOk, bool infoOk);

@@ -49,4 +49,27 @@ bool AccountFieldAccepted(AccountField field, std::string_view text) {
   return check == FieldCheck::Valid || (check == FieldCheck::ValidCyrillic && field == AccountField::City);
 }
 
+std::string NickKey(std::string_view nick) {
+  std::string key(nick);
+  for (char& ch : key) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 'A' && c <= 'Z') ch = static_cast<char>(c + ('a' - 'A'));
+    else if (c >= 0xC0 && c <= 0xDF) ch = static_cast<char>(c + 0x20);  // А..Я
+    else if (c == 0xA8) ch = static_cast<char>(0xB8);                  // Ё
+  }
+  return key;
+}
+
+bool SameNick(std::string_view a, std::string_view b) { return NickKey(a) == NickKey(b); }
+
+bool MixesScripts(std::string_view nick) {
+  bool latin = false, cyrillic = false;
+  for (const char ch : nick) {
+    const auto c = static_cast<unsigned char>(ch);
+    latin = latin || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    cyrillic = cyrillic || IsCyrillic(c);
+  }
+  return latin && cyrillic;
+}
+
 }  // namespace quarlo

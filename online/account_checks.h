@@ -6,6 +6,7 @@
 // neither its first nor its last character.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace quarlo {
@@ -20,5 +21,14 @@ bool IsAccountCharacter(unsigned char c);
 FieldCheck CheckAccountField(AccountField field, std::string_view text);
 // Valid for sending: Valid, or ValidCyrillic for a city.
 bool AccountFieldAccepted(AccountField field, std::string_view text);
+
+// A nick as nicks compare: the Latin and Cyrillic letters of its
+// Windows-1251 bytes folded to lower case, so "Alice" and "ALICE" are one
+// nick, and so are the Cyrillic upper- and lower-case spellings of a name.
+std::string NickKey(std::string_view nick);
+bool SameNick(std::string_view a, std::string_view b);
+// Latin and Cyrillic letters in one nick: such a nick can pass for another
+// (a Cyrillic "а" looks like the Latin "a"), so no account takes one.
+bool MixesScripts(std::string_view nick);
 
 }  // namespace quarlo

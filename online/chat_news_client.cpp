@@ -43,6 +43,13 @@ void ChatNewsClient::ReadBoard(std::function<void(const Board&)> done) {
        });
 }
 
+Submission ChatNewsClient::SignedChatSubmission(const ChatWriter& writer, int number, const std::string& stamp,
+                                                const std::string& text) const {
+  Submission s = ChatSubmission(writer, number, stamp, text);
+  if (addresses_.account) s.pw = AccountPwFor(addresses_.account(), s.nick);
+  return s;
+}
+
 void ChatNewsClient::SendMessage(const ChatWriter& writer, std::string stamp, std::string text,
                                  std::function<void(std::optional<int>)> done) {
   ReadBoard([this, writer, stamp = std::move(stamp), text = std::move(text),
@@ -53,7 +60,7 @@ void ChatNewsClient::SendMessage(const ChatWriter& writer, std::string stamp, st
     }
     const int number = board->empty() ? 1 : board->front().score + 1;
     QPointer<ChatNewsClient> self(this);
-    Send(transport_, addresses_.ranking(), SubmitScoreRequest(ChatSubmission(writer, number, stamp, text)),
+    Send(transport_, addresses_.ranking(), SubmitScoreRequest(SignedChatSubmission(writer, number, stamp, text)),
          [self, number, done = std::move(done)](WebResult r) {
            if (!self) return;
            // The service hands out the number itself; a place in the reply

@@ -28,6 +28,9 @@ class ChatNewsClient : public QObject {
   struct Addresses {
     std::function<std::string()> ranking;
     std::function<std::string()> news;
+    // The signed-in account, if any: a message under its nick carries its
+    // password.
+    std::function<std::optional<AccountUser>()> account;
   };
   ChatNewsClient(WebTransport& transport, std::filesystem::path sharedFolder, Addresses addresses,
                  QObject* parent = nullptr);
@@ -65,6 +68,9 @@ class ChatNewsClient : public QObject {
   const std::filesystem::path& SharedFolder() const { return folder_; }
 
  private:
+  Submission SignedChatSubmission(const ChatWriter& writer, int number, const std::string& stamp,
+                                  const std::string& text) const;
+
   WebTransport& transport_;
   std::filesystem::path folder_;
   Addresses addresses_;

@@ -1,5 +1,9 @@
 #include "online/remembered_account.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -38,10 +42,21 @@ std::optional<RememberedAccount> ReadRememberedAccount(std::string_view text) {
   return RememberedAccount{std::string(lines[1]), std::move(*pw)};
 }
 
+// The file holds a password: it is written for its owner alone (0600), into
+// a new file that replaces the old one, so a file that was readable by
+// others before is not reused.
 bool SaveRememberedAccount(const std::filesystem::path& folder, const RememberedAccount& account) {
-  std::ofstream out(folder / kRememberedAccountFileName, std::ios::binary | std::ios::trunc);
-  out << WriteRememberedAccount(account);
-  return static_cast<bool>(out.flush());
+  const std::filesystem::path path = folder / kRememberedAccountFileName;
+  const std::filesystem::path partial = folder / (std::string(kRememberedAccountFileName) + ".new");
+  const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const std::string text = WriteRememberedAccount(account);
+  bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ok = ::close(fd) == 0 && ok;
+  std::error_code ec;
+  if (ok) std::filesystem::rename(partial, path, ec);
+  if (!ok || ec) std::filesystem::remove(partial, ec);
+  return ok && !ec;
 }
 
 std::optional<RememberedAccount> LoadRememberedAccount(const std::filesystem::path& folder) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "online/account_checks.h"
 #include "online/reply_reader.h"
 #include "online/reply_writer.h"
 
@@ -169,6 +170,10 @@ HttpRequest PhotoUploadRequest(std::string_view avatars, std::string_view nick, 
                           jpeg);
 }
 
+std::string AccountPwFor(const std::optional<AccountUser>& account, std::string_view nick) {
+  return account && SameNick(account->nick, nick) ? account->pw : std::string();
+}
+
 bool ReplyDone(std::string_view reply) { return ReplyHasToken(reply, kReplyOk); }
 
 // ---- game records and ratings ---------------------------------------------
@@ -279,7 +284,7 @@ ServiceRequest CountResultsRequest(int gid) { return List({{"rgid", Num(gid)}});
 
 // The service takes the "*" right after R10 as the end of the submission.
 ServiceRequest SubmitScoreRequest(const Submission& s) {
-  return Form({{"gid", Num(s.gid)},
+  ServiceRequest r = Form({{"gid", Num(s.gid)},
                {"nick", s.nick},
                {"city", s.city},
                {"country", s.country},
@@ -288,6 +293,8 @@ ServiceRequest SubmitScoreRequest(const Submission& s) {
                {"R8", Str(kProgramVersion)},
                {"R9", s.r9},
                {"R10", s.r10 + "*"}});
+  if (!s.pw.empty()) r.fields.emplace_back("pw", s.pw);
+  return r;
 }
 
 std::vector<ScoreRow> ReadScoreTableReply(std::string_view reply) {
@@ -337,8 +344,10 @@ ServiceRequest CountStartRequest(bool firstStart) {
   return Form({{"gid", Num(kWebGameId)}, {"stat1", "1"}, {"stat2", firstStart ? "1" : "0"}});
 }
 
-ServiceRequest LikeRequest(std::string_view nick) {
-  return Form({{"gid", Num(kWebGameId)}, {"stat3", "1"}, {"stat4", Str(nick)}});
+ServiceRequest LikeRequest(std::string_view nick, std::string_view pw) {
+  ServiceRequest r = Form({{"gid", Num(kWebGameId)}, {"stat3", "1"}, {"stat4", Str(nick)}});
+  if (!pw.empty()) r.fields.emplace_back("pw", Str(pw));
+  return r;
 }
 
 ServiceRequest CountGameRequest(const std::array<int, 12>& counters) {

@@ -58,6 +58,10 @@ struct ProfileCard {
 };
 
 ServiceRequest CreateAccountRequest(const AccountUser& user);
+
+// The password a write under `nick` carries: the signed-in account's when the
+// nick is the account's, else none (a passport nick that no account holds).
+std::string AccountPwFor(const std::optional<AccountUser>& account, std::string_view nick);
 ServiceRequest ReadAccountRequest(std::string_view nick, std::string_view pw);
 ServiceRequest CountMembersRequest();
 ServiceRequest ReadCardRequest(std::string_view nick);
@@ -141,6 +145,7 @@ struct Submission {
   int score = 0;
   char sex = 'M';
   std::string r9 = "#", r10 = "#";
+  std::string pw;  // the account's password when the nick is an account's; sent after the closing "*"
 };
 
 ServiceRequest ReadScoreTableRequest(int gid);
@@ -171,7 +176,8 @@ struct WorldStatistics {
 
 ServiceRequest ReadStatisticsRequest();
 ServiceRequest CountStartRequest(bool firstStart);
-ServiceRequest LikeRequest(std::string_view nick);
+// pw: the account's password when the nick is an account's (sent last).
+ServiceRequest LikeRequest(std::string_view nick, std::string_view pw = {});
 ServiceRequest CountGameRequest(const std::array<int, 12>& counters);
 std::optional<WorldStatistics> ReadStatisticsReply(std::string_view reply);
 

@@ -54,7 +54,7 @@ ServiceRequest ReadTablesRequest() { return List({{"readtable10", kGid}, {"gid",
 
 ServiceRequest ServerInfoRequest() { return List({{"serverinforead", "0"}, {"gid", kGid}}); }
 
-ServiceRequest SetSeatRequest(int table, int seat, int can, const TourPlayer& p) {
+ServiceRequest SetSeatRequest(int table, int seat, int can, const TourPlayer& p, std::string_view pw) {
   const std::string s = Num(seat);
   return Raw({{"clienton" + s, "0"},
               {"gid", kGid},
@@ -67,7 +67,8 @@ ServiceRequest SetSeatRequest(int table, int seat, int can, const TourPlayer& p)
               {"country" + s, p.country},
               {"city" + s, p.city},
               {"sex" + s, std::string(1, p.sex)},
-              {"ip" + s, p.ip}});
+              {"ip" + s, p.ip},
+              {"pw" + s, std::string(pw)}});
 }
 
 ServiceRequest ReadSeatRequest(int table, int seat) {

@@ -53,7 +53,9 @@ enum class SeatOutcome { Done = 0, Failed = 1, Taken = 2 };
 
 ServiceRequest ReadTablesRequest();
 ServiceRequest ServerInfoRequest();
-ServiceRequest SetSeatRequest(int table, int seat, int can, const TourPlayer& player);
+// pw: the signed-in account's password, sent last as "pw" + seat digit (the
+// service takes, leaves and clears seats only for their account's owner).
+ServiceRequest SetSeatRequest(int table, int seat, int can, const TourPlayer& player, std::string_view pw);
 ServiceRequest ReadSeatRequest(int table, int seat);
 ServiceRequest TourStandingRequest(std::string_view nick);
 // kind 's' score, 'r' rating, 'k' games.

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <ctime>
 
+#include "online/account_checks.h"
+#include "online/rated_record.h"
 #include "server/field_checks.h"
 #include "server/form_fields.h"
 
@@ -53,7 +55,8 @@ ServiceReply CreateAccount(ServiceContext& ctx, const FormFields& f) {
   const std::string r01 = Get(f, "R01"), r02 = Get(f, "R02"), r03 = Get(f, "R03");
   const auto r04 = IntField(f, "R04", -1000000, 1000000), r05 = IntField(f, "R05", -1000000, 1000000),
              r06 = IntField(f, "R06", -1000000, 1000000);
-  const bool valid = IsNameField(nick, kNickMin, kNickMax, true) && nick != "X" &&
+  // A nick mixing Latin and Cyrillic letters can pass for another one.
+  const bool valid = IsNameField(nick, kNickMin, kNickMax, true) && nick != "X" && !MixesScripts(nick) &&
                      IsNameField(pw, kPasswordMin, kPasswordMax, true) &&
                      IsNameField(city, kCityMin, kCityMax, true) &&
                      IsNameField(country1, 0, kShortTextMax, true) && IsCountryCode(country2) && IsSex(sex) &&
@@ -140,6 +143,9 @@ ServiceReply ReadGameRecord(ServiceContext& ctx, const FormFields& f) {
                              AsText(r[4]), AsText(r[5]), AsText(r[6]), AsText(r[7])}));
 }
 
+// The record a write may leave: the next step of a rated game from the
+// stored one (its pre-charge, or the settlement of the game it charged),
+// whatever the request says; see JudgeRecordWrite.
 ServiceReply WriteGameRecord(ServiceContext& ctx, const FormFields& f) {
   constexpr long long kBig = 1000000000;
   const auto kon = IntField(f, "crdqv2kon", 0, kBig);
@@ -156,11 +162,35 @@ ServiceReply WriteGameRecord(ServiceContext& ctx, const FormFields& f) {
   }
   const std::string nick = Get(f, "nick");
   if (!CheckPassword(ctx, nick, Get(f, "pw"))) return Token(kReplyRefused);
+  const GameRecord written{static_cast<int>(*kon),   *rating,  static_cast<int>(*best),
+                           static_cast<int>(*ses),   static_cast<int>(*konl), static_cast<int>(*score),
+                           static_cast<int>(*r1),    r2};
   auto db = ctx.store.Acquire();
-  const int changed = db->Run(
-      "UPDATE accounts SET kon = ?, best = ?, rating = ?, ses = ?, konl = ?, score = ?, gr1 = ?, gr2 = ? "
+  const auto rows = db->Query(
+      "SELECT kon, best, rating, ses, konl, score, gr1, gr2, pending, pending_konl, pending_score FROM accounts "
       "WHERE nick = ?",
-      {*kon, *best, *rating, *ses, *konl, *score, *r1, r2, nick});
+      {nick});
+  if (rows.empty()) return Token(kReplyRefused);
+  const auto& r = rows[0];
+  const GameRecord stored{static_cast<int>(AsInt(r[0])), AsDouble(r[2]), static_cast<int>(AsInt(r[1])),
+                          static_cast<int>(AsInt(r[3])), static_cast<int>(AsInt(r[4])), static_cast<int>(AsInt(r[5])),
+                          static_cast<int>(AsInt(r[6])), AsText(r[7])};
+  std::optional<PendingGame> pending;
+  if (AsInt(r[8])) pending = PendingGame{static_cast<int>(AsInt(r[9])), static_cast<int>(AsInt(r[10]))};
+  const RecordJudgement judged = JudgeRecordWrite(stored, pending, written);
+  if (judged.step == RecordStep::Refused) return Token(kReplyRefused);
+  if (judged.step == RecordStep::Unchanged) return Token(kReplyOk);
+  const GameRecord& next = judged.record;
+  // Written only over the record it was judged against: of two writes at
+  // once, the second finds the record changed and is refused.
+  const int changed = db->Run(
+      "UPDATE accounts SET kon = ?, best = ?, rating = ?, ses = ?, konl = ?, score = ?, pending = ?, "
+      "pending_konl = ?, pending_score = ? WHERE nick = ? AND kon = ? AND rating = ? AND konl = ? AND score = ? "
+      "AND pending = ?",
+      {std::int64_t{next.kon}, std::int64_t{next.best}, next.rating, std::int64_t{next.sessions},
+       std::int64_t{next.konL}, std::int64_t{next.score}, std::int64_t{judged.pending ? 1 : 0},
+       std::int64_t{judged.pending ? judged.pending->konL : 0}, std::int64_t{judged.pending ? judged.pending->score : 0},
+       nick, r[0], r[2], r[4], r[5], r[8]});
   return Token(changed ? kReplyOk : kReplyRefused);
 }
 
@@ -187,16 +217,28 @@ ServiceReply BestRated(ServiceContext& ctx) {
 
 }  // namespace
 
-bool CheckPassword(ServiceContext& ctx, const std::string& nick, const std::string& pw) {
-  if (!IsNameField(nick, kNickMin, kNickMax, true) || pw.empty() || pw.size() > kPasswordMax) return false;
+NickProof ProveNick(ServiceContext& ctx, const std::string& nick, const std::string* pw) {
+  if (!IsNameField(nick, kNickMin, kNickMax, true)) return NickProof::kRefused;
   std::string hash;
   {
     auto db = ctx.store.Acquire();
     const auto rows = db->Query("SELECT pw_hash FROM accounts WHERE nick = ?", {nick});
-    if (rows.empty()) return false;
+    if (rows.empty()) return NickProof::kNoAccount;
     hash = AsText(rows[0][0]);
   }
-  return ctx.hasher.Verify(hash, pw);
+  if (!pw || pw->empty() || pw->size() > kPasswordMax) return NickProof::kRefused;
+  if (!ctx.password_guard.MayCheck(nick, PasswordGuard::Clock::now())) return NickProof::kRefused;
+  if (ctx.hasher.Verify(hash, *pw)) return NickProof::kProved;
+  ctx.password_guard.Failed(nick, PasswordGuard::Clock::now());
+  return NickProof::kRefused;
+}
+
+bool CheckPassword(ServiceContext& ctx, const std::string& nick, const std::string& pw) {
+  return ProveNick(ctx, nick, &pw) == NickProof::kProved;
+}
+
+bool MayWriteAs(ServiceContext& ctx, const std::string& nick, const std::string* pw) {
+  return ProveNick(ctx, nick, pw) != NickProof::kRefused;
 }
 
 ServiceReply HandleAccountRequest(ServiceContext& ctx, const ServiceRequest& request) {

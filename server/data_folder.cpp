@@ -20,7 +20,14 @@ Status PrepareDataFolder(const std::string& dir) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path root(dir);
-  for (const fs::path& sub : {root, root / "musik", root / "downloads"}) {
+  // A new data folder is the server user's alone; one that exists keeps the
+  // modes its administrator gave it.
+  if (!fs::exists(root, ec)) {
+    fs::create_directories(root, ec);
+    if (!ec) fs::permissions(root, fs::perms::owner_all, fs::perm_options::replace, ec);
+    if (ec) return Status::Fail("cannot create " + root.string() + ": " + ec.message());
+  }
+  for (const fs::path& sub : {root / "musik", root / "downloads"}) {
     fs::create_directories(sub, ec);
     if (ec) return Status::Fail("cannot create " + sub.string() + ": " + ec.message());
   }

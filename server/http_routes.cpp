@@ -25,11 +25,16 @@ HttpReply Status(int status) { return HttpReply{status, "text/plain", {}, {}, {}
 
 HttpReply FormReply(const ServiceReply& reply) { return HttpReply{reply.status, kReplyType, reply.body, {}, {}}; }
 
+// The base of the directory's addresses: --public-url, else the address the
+// server listens on (on a wildcard address, the one this connection came to).
+// Never the request's Host header: any caller could point the directory that
+// other players download at a server of its own choosing.
 std::string BaseUrl(const ServerOptions& options, const HttpRequest& req) {
   if (!options.public_url.empty()) return options.public_url;
-  std::string host = req.host;
-  if (host.empty()) host = options.host + ":" + std::to_string(req.local_port);
-  return "http://" + host;
+  std::string host = options.host;
+  if (host == "0.0.0.0" || host == "::" || host.empty()) host = req.local_ip.empty() ? "127.0.0.1" : req.local_ip;
+  if (host.find(':') != std::string::npos) host = "[" + host + "]";
+  return "http://" + host + ":" + std::to_string(req.local_port);
 }
 
 std::string ContentTypeOf(const std::filesystem::path& file) {
@@ -140,6 +145,15 @@ HttpReply HttpRoutes::Post(const HttpRequest& req) {
   return FormReply(handler(ctx_, ServiceRequest{req.body, req.remote_ip, req.local_ip}));
 }
 
+// A few photos decode at once; one more is refused rather than queued, so
+// uploads never hold the workers that every other request needs.
+std::string HttpRoutes::CheckPhoto(const std::string& jpeg) {
+  if (!photo_slots_.try_acquire()) return "the server is decoding other photos";
+  const std::string problem = CheckJpeg(jpeg);
+  photo_slots_.release();
+  return problem;
+}
+
 HttpReply HttpRoutes::UploadPhoto(const HttpRequest& req) {
   HttpReply reply = FormReply({200, std::string(kReplyRefused)});
   const auto boundary = MultipartBoundary(req.content_type);
@@ -155,12 +169,13 @@ HttpReply HttpRoutes::UploadPhoto(const HttpRequest& req) {
     reply.status = 413;
     return reply;
   }
-  const std::string problem = CheckJpeg(*jpeg);
+  // The password first: a stranger's upload costs no decoding at all.
+  if (!CheckPassword(ctx_, *nick, *pw)) return reply;
+  const std::string problem = CheckPhoto(*jpeg);
   if (!problem.empty()) {
     log_.Line("photo of " + *nick + " refused: " + problem);
     return reply;
   }
-  if (!CheckPassword(ctx_, *nick, *pw)) return reply;
   auto db = ctx_.store.Acquire();
   db->Run("INSERT INTO photos (nick, jpeg) VALUES ((SELECT nick FROM accounts WHERE nick = ?), ?) "
           "ON CONFLICT(nick) DO UPDATE SET jpeg = excluded.jpeg",

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,10 +58,13 @@ class HttpRoutes {
   HttpReply Post(const HttpRequest& req);
   HttpReply Get(const HttpRequest& req);
   HttpReply UploadPhoto(const HttpRequest& req);
+  // Why the photo is refused (empty: it is a JPEG that decodes within bounds).
+  std::string CheckPhoto(const std::string& jpeg);
   HttpReply ServeFile(const std::string& folder, const std::string& name, const HttpRequest& req);
 
   ServiceContext& ctx_;
   EventLog& log_;
+  std::counting_semaphore<2> photo_slots_{2};
 };
 
 // The directory text: the three service addresses enciphered, each value

@@ -1,5 +1,6 @@
 #include "server/jpeg_check.h"
 
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -16,6 +17,28 @@ struct ErrorManager {
   char message[JMSG_LENGTH_MAX];
 };
 
+// Called by the decoder as it goes: stops it once the picture has more
+// scans or has taken longer than allowed.
+struct Watch {
+  jpeg_progress_mgr base;
+  const JpegLimits* limits;
+  std::chrono::steady_clock::time_point start;
+  const char* stopped = nullptr;
+};
+
+[[noreturn]] void Stop(j_common_ptr info, const char* why) {
+  auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+  std::snprintf(errors->message, sizeof errors->message, "%s", why);
+  std::longjmp(errors->jump, 1);
+}
+
+void OnProgress(j_common_ptr info) {
+  auto* watch = reinterpret_cast<Watch*>(info->progress);
+  const auto* d = reinterpret_cast<j_decompress_ptr>(info);
+  if (d->input_scan_number > watch->limits->max_scans) Stop(info, "too many scans");
+  if (std::chrono::steady_clock::now() - watch->start > watch->limits->max_time) Stop(info, "decoding takes too long");
+}
+
 void OnError(j_common_ptr info) {
   auto* errors = reinterpret_cast<ErrorManager*>(info->err);
   (*info->err->format_message)(info, errors->message);
@@ -31,7 +54,7 @@ void OnMessage(j_common_ptr info, int level) {
 
 }  // namespace
 
-std::string CheckJpeg(std::string_view bytes, int max_side) {
+std::string CheckJpeg(std::string_view bytes, const JpegLimits& limits) {
   if (bytes.size() < 4 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
       static_cast<unsigned char>(bytes[1]) != 0xD8) {
     return "not a JPEG picture";
@@ -47,10 +70,18 @@ std::string CheckJpeg(std::string_view bytes, int max_side) {
     return std::string("cannot decode: ") + errors.message;
   }
   jpeg_create_decompress(&info);
+  // Beyond this the decoder would need a backing store, which it has not:
+  // it stops with an error instead of growing.
+  info.mem->max_memory_to_use = limits.max_memory;
+  Watch watch{{}, &limits, std::chrono::steady_clock::now()};
+  watch.base.progress_monitor = OnProgress;
+  info.progress = &watch.base;
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
-  if (info.image_width == 0 || info.image_height == 0 || info.image_width > static_cast<unsigned>(max_side) ||
-      info.image_height > static_cast<unsigned>(max_side)) {
+  const unsigned max_side = static_cast<unsigned>(limits.max_side);
+  if (info.image_width == 0 || info.image_height == 0 || info.image_width > max_side ||
+      info.image_height > max_side ||
+      static_cast<long long>(info.image_width) * info.image_height > limits.max_pixels) {
     jpeg_destroy_decompress(&info);
     return "picture size out of range";
   }

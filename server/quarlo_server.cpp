@@ -29,11 +29,11 @@ Result<std::unique_ptr<QuarloServer>> QuarloServer::Start(const ServerOptions& o
     }
   });
   server->ctx_.reset(new ServiceContext{*server->store_, server->hasher_, server->seats_, server->options_,
-                                        server->score_tables_});
+                                        server->score_tables_, server->password_guard_});
 
   if (o.tables) {
     server->relay_ = std::make_unique<Relay>(
-        RelayConfig{o.host, o.tables_base_port, o.idle_timeout, o.seat_wait}, server->seats_, *server->store_,
+        RelayConfig{o.host, o.tables_base_port, o.idle_timeout, o.seat_wait, o.connect_wait}, server->seats_, *server->store_,
         server->log_);
     if (auto started = server->relay_->Start(); !started) return R::Fail(started.error);
   }

@@ -10,6 +10,7 @@
 #include "server/event_log.h"
 #include "server/http_front.h"
 #include "server/http_routes.h"
+#include "server/password_guard.h"
 #include "server/password_hash.h"
 #include "server/rate_limiter.h"
 #include "server/relay.h"
@@ -38,6 +39,7 @@ class QuarloServer {
   ServerOptions options_;
   EventLog log_;
   PasswordHasher hasher_;
+  PasswordGuard password_guard_;
   SeatBoard seats_;
   RateLimiter limiter_;
   ReplyCache score_tables_;

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "server/account_service.h"
 #include "server/field_checks.h"
 #include "server/form_fields.h"
 #include "server/tournament_records.h"
@@ -14,6 +15,7 @@ namespace {
 // taken at 6:0 ends a game 8:0).
 constexpr long long kMaxCycleScore = 20 * kLargestPlayedResult;
 constexpr int kNeighbourhood = 2;  // rows shown above and below the player
+constexpr int kAccountTableId = 380;  // cycles of rated account games
 
 std::string Get(const FormFields& f, std::string_view name) {
   const std::string* v = f.Find(name);
@@ -80,6 +82,14 @@ ServiceReply CountResults(ServiceContext& ctx, int gid) {
       AsInt(db->Query("SELECT COUNT(*) FROM scores WHERE gid = ?", {static_cast<std::int64_t>(gid)})[0][0])));
 }
 
+// A passport nick that no account holds writes freely; an account's nick
+// only with the account's password ("pw", after the closing "*"), and the
+// table of rated account games takes accounts only.
+bool SubmitterProved(ServiceContext& ctx, int gid, const std::string& nick, const FormFields& f) {
+  const NickProof proof = ProveNick(ctx, nick, f.Find("pw"));
+  return gid == kAccountTableId ? proof == NickProof::kProved : proof != NickProof::kRefused;
+}
+
 ServiceReply SubmitScore(ServiceContext& ctx, int gid, const FormFields& f) {
   const bool chat = gid == kChatTableId;
   const std::string nick = Get(f, "nick"), city = Get(f, "city"), country = Get(f, "country");
@@ -94,7 +104,7 @@ ServiceReply SubmitScore(ServiceContext& ctx, int gid, const FormFields& f) {
                      IsFreeText(r09, chat ? kStampMax : kShortTextMax) &&
                      IsFreeText(r10, chat ? kChatTextMax : kShortTextMax) && score &&
                      (chat || (*score >= -kMaxCycleScore && *score <= kMaxCycleScore));
-  if (!valid) return Token(kReplyRefused);
+  if (!valid || !SubmitterProved(ctx, gid, nick, f)) return Token(kReplyRefused);
   auto db = ctx.store.Acquire();
   Transaction t(*db, chat ? WriteLock::kChatNumbers : WriteLock::kNone);
   std::int64_t value = *score;

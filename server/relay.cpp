@@ -23,6 +23,9 @@ namespace {
 
 constexpr std::size_t kMaxQueued = 64 * 1024;  // a peer that reads nothing is cut off beyond this
 constexpr std::size_t kMaxConnections = 256;
+// Sockets from one address: two seats and a reconnect or two. One address
+// can thus never fill the relay for everybody else.
+constexpr std::size_t kMaxConnectionsPerAddress = 8;
 constexpr auto kClosingGrace = std::chrono::seconds(5);
 
 std::uint64_t DeviceSeed() {
@@ -161,21 +164,27 @@ void Relay::Accept(int table) {
     socklen_t len = sizeof addr;
     const int fd = accept4(listeners_[table], reinterpret_cast<sockaddr*>(&addr), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) return;
-    if (conns_.size() >= kMaxConnections) {
+    char ip[INET_ADDRSTRLEN] = "";
+    inet_ntop(AF_INET, &addr.sin_addr, ip, sizeof ip);
+    if (conns_.size() >= kMaxConnections || ConnectionsFrom(ip) >= kMaxConnectionsPerAddress) {
       close(fd);
       continue;
     }
     const int on = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    char ip[INET_ADDRSTRLEN] = "";
-    inet_ntop(AF_INET, &addr.sin_addr, ip, sizeof ip);
     Conn c;
     c.fd = fd;
     c.table = table;
     c.peer = ip;
-    c.last_heard = Clock::now();
+    c.last_heard = c.accepted = Clock::now();
     conns_.emplace(fd, std::move(c));
   }
+}
+
+std::size_t Relay::ConnectionsFrom(const std::string& ip) const {
+  std::size_t n = 0;
+  for (const auto& [fd, c] : conns_) n += !c.dead && c.peer == ip;
+  return n;
 }
 
 void Relay::Read(Conn& c) {
@@ -361,6 +370,8 @@ void Relay::Sweep(Clock::time_point now) {
     if (c.dead) continue;
     if (c.closing) {
       if (now - c.closing_since > kClosingGrace) c.dead = true;
+    } else if (c.seat == 0 && now - c.accepted > config_.connect_wait) {
+      c.dead = true;  // a socket that names no seat holds a connection for nobody
     } else if (now - c.last_heard > config_.idle_timeout) {
       if (c.seat == 0) {
         c.dead = true;

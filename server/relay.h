@@ -32,6 +32,7 @@ struct RelayConfig {
   int base_port = 8580;
   std::chrono::seconds idle_timeout{300};
   std::chrono::seconds seat_wait{60};
+  std::chrono::seconds connect_wait{10};  // a socket's "connect" frame must come within this
 };
 
 class Relay {
@@ -54,6 +55,7 @@ class Relay {
     std::uint64_t token = 0;
     std::string peer;
     std::string in, out;
+    Clock::time_point accepted;
     Clock::time_point last_heard;
     Clock::time_point closing_since;
     bool closing = false;  // flush what is queued, then close
@@ -67,6 +69,7 @@ class Relay {
 
   void Run();
   void Accept(int table);
+  std::size_t ConnectionsFrom(const std::string& ip) const;
   void Read(Conn& c);
   void Flush(Conn& c);
   void HandleFrame(Conn& c, const std::string& frame);

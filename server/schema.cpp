@@ -61,6 +61,20 @@ const std::vector<const char*>& SqliteSteps() {
           rating INTEGER NOT NULL DEFAULT 0
         );
       )sql",
+      // 2: NOCASE folds the Cyrillic letters too (the store registers it):
+      // the nick indexes are built again in that order. A database holding
+      // two nicks that differ only in the case of Cyrillic letters stops
+      // here (a unique index fails) until one of them is renamed.
+      R"sql(
+        REINDEX NOCASE;
+      )sql",
+      // 3: the game a rated game's pre-charge set aside, until its
+      // settlement.
+      R"sql(
+        ALTER TABLE accounts ADD COLUMN pending INTEGER NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN pending_konl INTEGER NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN pending_score INTEGER NOT NULL DEFAULT 0;
+      )sql",
   };
   return steps;
 }
@@ -123,6 +137,17 @@ const std::vector<const char*>& PostgresSteps() {
           kon BIGINT NOT NULL DEFAULT 0,
           rating BIGINT NOT NULL DEFAULT 0
         );
+      )sql",
+      // 2: nothing; the nicks' collation has folded every alphabet from the
+      // start.
+      R"sql(
+        SELECT 1;
+      )sql",
+      // 3: as above.
+      R"sql(
+        ALTER TABLE accounts ADD COLUMN pending BIGINT NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN pending_konl BIGINT NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN pending_score BIGINT NOT NULL DEFAULT 0;
       )sql",
   };
   return steps;

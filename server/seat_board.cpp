@@ -1,16 +1,8 @@
 #include "server/seat_board.h"
 
-#include <strings.h>
+#include "online/account_checks.h"
 
 namespace quarlo::server {
-
-namespace {
-
-bool SameNick(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
-}
-
-}  // namespace
 
 SeatAnswer SeatBoard::Take(int table, int seat, const SeatHolder& holder, Clock::time_point now) {
   if (!ValidTable(table) || !ValidSeat(seat)) return SeatAnswer::kRefused;
@@ -44,13 +36,15 @@ SeatAnswer SeatBoard::Leave(int table, int seat, const std::string& nick, const 
   return SeatAnswer::kOk;
 }
 
-SeatAnswer SeatBoard::Clear(int table, int seat, const std::string& requester_ip) {
+SeatAnswer SeatBoard::Clear(int table, int seat, const std::string& nick, const std::string& requester_ip) {
   if (!ValidTable(table) || !ValidSeat(seat)) return SeatAnswer::kRefused;
   std::lock_guard lock(mutex_);
   TableState& t = tables_[table];
   Seat& s = t.seats[seat];
   if (!s.holder) return SeatAnswer::kOk;  // already free
-  if (t.playing || (s.connected && s.holder->ip != requester_ip)) return SeatAnswer::kRefused;
+  if (t.playing || !SameNick(s.holder->nick, nick) || (s.connected && s.holder->ip != requester_ip)) {
+    return SeatAnswer::kRefused;
+  }
   s = Seat{};
   return SeatAnswer::kOk;
 }

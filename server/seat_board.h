@@ -43,10 +43,10 @@ class SeatBoard {
   // (nicks are public in the table list). The nick is the holder's or, as the
   // program sends it, the cleared record's "X".
   SeatAnswer Leave(int table, int seat, const std::string& nick, const std::string& requester_ip);
-  // can 0 (clean-up after a failure, with no nick): frees a seat that is not
-  // in a game when the request comes from the holder's address or the holder
+  // can 0 (clean-up after a failure): frees the nick's seat when it is not
+  // in a game and the request comes from the holder's address or the holder
   // has no relay connection.
-  SeatAnswer Clear(int table, int seat, const std::string& requester_ip);
+  SeatAnswer Clear(int table, int seat, const std::string& nick, const std::string& requester_ip);
   TableView Table(int table) const;
 
   // Relay side. Connect marks a taken seat as connected when the address

@@ -29,6 +29,7 @@ struct ServerOptions {
   bool tables = true;              // this process runs the tournament tables and their relay
   std::chrono::seconds idle_timeout{300};  // relay: silent sockets are cut off
   std::chrono::seconds seat_wait{60};      // a taken seat must connect to the relay within this time
+  std::chrono::seconds connect_wait{10};   // a relay socket must send its "connect" frame within this
   std::string tournament_info = "Quarlo world online tournament: games to 7 points";
   bool tournament_off = false;     // server information answers "N"
   bool quiet = false;              // no request log

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "online/reply_writer.h"
+#include "server/password_guard.h"
 #include "server/password_hash.h"
 #include "server/reply_cache.h"
 #include "server/seat_board.h"
@@ -19,6 +20,7 @@ struct ServiceContext {
   SeatBoard& seats;
   const ServerOptions& options;
   ReplyCache& score_tables;  // by gid
+  PasswordGuard& password_guard;
 };
 
 struct ServiceRequest {

@@ -1,6 +1,32 @@
 #include "server/sqlite_db.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "online/account_checks.h"
+
 namespace quarlo::server {
+
+namespace {
+
+// NOCASE as nicks compare: SQLite's own folds Latin letters only, this one
+// folds the Cyrillic letters of the stored Windows-1251 bytes as well, so
+// "АЛИСА" and "алиса" are one nick as they are on PostgreSQL.
+int CompareNicks(void*, int a_size, const void* a, int b_size, const void* b) {
+  const std::string ka = NickKey(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(a_size)));
+  const std::string kb = NickKey(std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(b_size)));
+  const int common = static_cast<int>(std::min(ka.size(), kb.size()));
+  for (int i = 0; i < common; ++i) {
+    const auto ca = static_cast<unsigned char>(ka[static_cast<std::size_t>(i)]);
+    const auto cb = static_cast<unsigned char>(kb[static_cast<std::size_t>(i)]);
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return ka.size() == kb.size() ? 0 : ka.size() < kb.size() ? -1 : 1;
+}
+
+}  // namespace
 
 SqliteDb::~SqliteDb() {
   for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
@@ -91,6 +117,10 @@ void SqliteDb::ExecScript(const char* sql) {
 
 Result<std::unique_ptr<Db>> SqliteDb::Open(const std::string& path) {
   using R = Result<std::unique_ptr<Db>>;
+  // The database holds password hashes and e-mail addresses: a new file is
+  // the server user's alone (the -wal and -shm files take its mode).
+  const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (created >= 0) ::close(created);
   sqlite3* handle = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &handle,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -101,6 +131,9 @@ Result<std::unique_ptr<Db>> SqliteDb::Open(const std::string& path) {
   }
   std::unique_ptr<Db> db(new SqliteDb(handle));
   sqlite3_busy_timeout(handle, 5000);
+  if (sqlite3_create_collation(handle, "NOCASE", SQLITE_UTF8, nullptr, CompareNicks) != SQLITE_OK) {
+    return R::Fail("cannot use " + path + ": " + sqlite3_errmsg(handle));
+  }
   try {
     db->ExecScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
   } catch (const StoreError& e) {

@@ -1,5 +1,6 @@
 #include "server/statistics_service.h"
 
+#include "server/account_service.h"
 #include "server/field_checks.h"
 #include "server/form_fields.h"
 #include "server/tournament_records.h"
@@ -40,6 +41,8 @@ ServiceReply Like(ServiceContext& ctx, std::int64_t gid, const FormFields& f) {
   const std::string* nick = f.Find("stat4");
   const auto likes = Flag(f, "stat3");
   if (!likes || *likes != 1 || !nick || !IsNameField(*nick, kNickMin, kNickMax, true)) return Token(kReplyRefused);
+  // An account's nick likes only with its password.
+  if (!MayWriteAs(ctx, *nick, f.Find("pw"))) return Token(kReplyRefused);
   auto db = ctx.store.Acquire();
   Transaction t(*db);
   EnsureRecord(*db, gid);

@@ -1,5 +1,6 @@
 #include "server/tournament_service.h"
 
+#include "server/account_service.h"
 #include "server/field_checks.h"
 #include "server/form_fields.h"
 #include "server/tournament_records.h"
@@ -35,6 +36,14 @@ std::string RelayAddress(ServiceContext& ctx, const ServiceRequest& request) {
   return request.local_ip.empty() ? "127.0.0.1" : request.local_ip;
 }
 
+// The table list is public: a seated player's network address is not, and
+// the program does not use it there ("X", as for a free seat).
+std::vector<std::string> ListedSeatFields(const std::optional<SeatHolder>& h) {
+  std::vector<std::string> fields = SeatFields(h);
+  fields.back() = "X";
+  return fields;
+}
+
 ServiceReply ReadTables(ServiceContext& ctx, const ServiceRequest& request) {
   const std::string ip = RelayAddress(ctx, request);
   std::vector<std::vector<std::string>> rows;
@@ -44,7 +53,7 @@ ServiceReply ReadTables(ServiceContext& ctx, const ServiceRequest& request) {
     std::vector<std::string> row = {std::to_string(n), ip, std::to_string(ctx.options.tables_base_port + n),
                                     free ? "Y" : "N", "0", "X"};
     for (int s = 1; s <= 2; ++s) {
-      for (auto& v : SeatFields(table.seats[s].holder)) row.push_back(std::move(v));
+      for (auto& v : ListedSeatFields(table.seats[s].holder)) row.push_back(std::move(v));
     }
     rows.push_back(std::move(row));
   }
@@ -55,17 +64,32 @@ ServiceReply ServerInformation(ServiceContext& ctx) {
   return Answer(RecordReply({ctx.options.tournament_off ? "N" : "Y", ctx.options.tournament_info}));
 }
 
+// Leaving and clearing act on the seat's holder: the password ("pw" + seat
+// digit) must be the holder's, whatever nick the request names.
+SeatAnswer FreeSeat(ServiceContext& ctx, const ServiceRequest& request, const FormFields& f, int table, int seat,
+                    int can) {
+  const std::string digit = std::to_string(seat);
+  const auto holder = ctx.seats.Table(table).seats[seat].holder;
+  if (!holder) return can == 0 ? SeatAnswer::kOk : SeatAnswer::kRefused;  // a clean-up finds it free
+  if (!CheckPassword(ctx, holder->nick, Get(f, "pw" + digit))) return SeatAnswer::kRefused;
+  if (can == 2) {
+    // The program leaves with the cleared record's "X" for a nick.
+    const std::string nick = Get(f, "nick" + digit);
+    return ctx.seats.Leave(table, seat, nick == "X" ? holder->nick : nick, request.remote_ip);
+  }
+  return ctx.seats.Clear(table, seat, holder->nick, request.remote_ip);
+}
+
 ServiceReply SetSeat(ServiceContext& ctx, const ServiceRequest& request, const FormFields& f, int seat) {
   const auto table = IntOf(f, "num");
   const auto can = IntOf(f, "can");
   if (!ForThisGame(f) || !table || !can || !SeatBoard::ValidTable(*table)) return Token(kReplyRefused);
   const std::string digit = std::to_string(seat);
-  const std::string nick = Get(f, "nick" + digit);
   SeatAnswer answer = SeatAnswer::kRefused;
   if (*can == 1) {
     if (ctx.options.tournament_off) return Token(kReplyRefused);
     SeatHolder holder;
-    holder.nick = nick;
+    holder.nick = Get(f, "nick" + digit);
     holder.country = Get(f, "country" + digit);
     holder.city = Get(f, "city" + digit);
     holder.sex = Get(f, "sex" + digit);
@@ -74,6 +98,8 @@ ServiceReply SetSeat(ServiceContext& ctx, const ServiceRequest& request, const F
         !IsNameField(holder.city, kCityMin, kCityMax, true) || holder.sex.size() != 1 || !IsNameText(holder.sex, true)) {
       return Token(kReplyRefused);
     }
+    // Only the account's owner sits in its name.
+    if (!CheckPassword(ctx, holder.nick, Get(f, "pw" + digit))) return Token(kReplyRefused);
     {
       auto db = ctx.store.Acquire();
       const auto standing = ReadTournamentStanding(*db, holder.nick);
@@ -83,10 +109,8 @@ ServiceReply SetSeat(ServiceContext& ctx, const ServiceRequest& request, const F
       holder.rating = standing->rating;
     }
     answer = ctx.seats.Take(*table, seat, holder, SeatBoard::Clock::now());
-  } else if (*can == 2) {
-    answer = ctx.seats.Leave(*table, seat, nick, request.remote_ip);
-  } else if (*can == 0) {
-    answer = ctx.seats.Clear(*table, seat, request.remote_ip);
+  } else if (*can == 2 || *can == 0) {
+    answer = FreeSeat(ctx, request, f, *table, seat, *can);
   }
   switch (answer) {
     case SeatAnswer::kOk: return Token(kReplyOk);

@@ -101,6 +101,7 @@ void RatedGameService::SubmitCycle(int cycleScore, std::function<void(std::optio
   s.country = user_.country1;
   s.score = cycleScore;
   s.sex = user_.sex;
+  s.pw = user_.pw;
   QPointer<RatedGameService> self(this);
   Send(transport_, ranking_, SubmitScoreRequest(s), [self, cycleScore, done = std::move(done)](WebResult result) mutable {
     if (!self) return;

@@ -140,7 +140,7 @@ void StatisticsWindow::Like() {
   like_->setEnabled(false);
   QPointer<StatisticsWindow> self(this);
   queue_->Run([self, nick](std::function<void()> next) {
-    Send(*self->access_.transport, self->access_.services.statistics, LikeRequest(nick),
+    Send(*self->access_.transport, self->access_.services.statistics, LikeRequest(nick, AccountPwFor(self->access_.account, nick)),
          [self, nick, next](WebResult result) {
            if (!self) return;
            const bool ok = result.ok && ReplyDone(result.body);

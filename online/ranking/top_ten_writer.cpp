@@ -78,6 +78,7 @@ void TopTenWriter::Send() {
   s.country = settings_.topTenCountry;
   s.score = score_;
   s.sex = settings_.topTenSex.empty() ? 'M' : settings_.topTenSex[0];
+  s.pw = AccountPwFor(access_.account, s.nick);
   QPointer<TopTenWriter> self(this);
   queue_->Run([self, s](std::function<void()> next) {
     quarlo::Send(*self->access_.transport, self->access_.services.ranking, SubmitScoreRequest(s),

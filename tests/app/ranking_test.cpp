@@ -161,14 +161,12 @@ TEST_F(RankingGame, AbandonedAndPlayedRatedGamesChargeAndSettleTheAccount) {
 
 TEST_F(RankingGame, TheTwentiethRatedGameSubmitsTheCycle) {
   SignInRated("Cycler");
-  GameRecord nineteen;
-  nineteen.kon = 19;
-  nineteen.rating = 5;
-  nineteen.konL = 19;
-  nineteen.score = 200;
-  nineteen.best = 150;
-  nineteen.sessions = 2;
-  ASSERT_TRUE(ReplyDone(server.Post("/account", FormBody(WriteGameRecordRequest("Cycler", "secret1", nineteen).fields))));
+  // The service takes rated games one by one: two cycles (150, then 0) and
+  // 19 games of a third that stand at 200.
+  for (int game = 0; game < 59; ++game) {
+    const int g = game < 15 ? 10 : game >= 40 && game < 50 ? 20 : 0;
+    ASSERT_TRUE(server.PlayRatedGame("Cycler", "secret1", g)) << game;
+  }
 
   window->StartRatedGame();
   ASSERT_TRUE(WaitUntil([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }, 5000));
@@ -181,7 +179,7 @@ TEST_F(RankingGame, TheTwentiethRatedGameSubmitsTheCycle) {
   EXPECT_EQ(window->CurrentScreen(), MainWindow::Screen::Table);  // the table waits for the window
 
   const GameRecord r = Record("Cycler");
-  EXPECT_EQ(r.kon, 20);
+  EXPECT_EQ(r.kon, 60);
   EXPECT_EQ(r.konL, 0);
   EXPECT_EQ(r.score, 0);
   EXPECT_EQ(r.sessions, 3);
@@ -204,10 +202,7 @@ TEST_F(RankingGame, TheWindowsShowTheTablesTheStatisticsAndTakeALike) {
                   .find('$'),
               std::string::npos);
   SignInRated("Ranked");
-  GameRecord played;
-  played.kon = 3;
-  played.rating = 12.5;
-  ASSERT_TRUE(ReplyDone(server.Post("/account", FormBody(WriteGameRecordRequest("Ranked", "secret1", played).fields))));
+  ASSERT_TRUE(server.PlayRatedGame("Ranked", "secret1", 10));  // a rating of 10 + 1/20
   // A local cycle in the club file.
   const fs::path club = ClubFilePath(dir, false);
   for (int game = 0; game < 20; ++game) {
@@ -238,7 +233,7 @@ TEST_F(RankingGame, TheWindowsShowTheTablesTheStatisticsAndTakeALike) {
   ASSERT_TRUE(WaitUntil([&] { return !reader->Rows()->Waiting(); }, 4000));
   ASSERT_EQ(reader->Rows()->Rows().size(), 1u);
   EXPECT_EQ(reader->Rows()->Rows()[0].nick, "Ranked");
-  EXPECT_EQ(reader->Rows()->Rows()[0].value, "12.50");
+  EXPECT_EQ(reader->Rows()->Rows()[0].value, "10.05");
   // The tournament's table, in another order: empty, but no failure.
   reader->Choose(TopTenTable::Tournament);
   reader->ChooseTournamentKind('r');

@@ -28,6 +28,8 @@ TEST(ServiceRequests, BodiesKeepTheServicesFieldOrder) {
   user.dateR = "01.02.2024";
   GameRecord record{3, -69.95, 40, 1, 2, 30, 0, "#"};
   Submission submission{kWebGameId, "Anna", "Paris", "1-015", 120, 'W', "#", "#"};
+  Submission signedSubmission = submission;
+  signedSubmission.pw = "secret";
   ProfileCard card;
   card.name1 = "A$n~a";
   card.youTube = "yt";
@@ -67,6 +69,10 @@ TEST(ServiceRequests, BodiesKeepTheServicesFieldOrder) {
       {"statistics", ReadStatisticsRequest(), ServiceRequest::Style::FieldList, "gid=80", 3000},
       {"start", CountStartRequest(true), ServiceRequest::Style::Form, "gid=80&stat1=1&stat2=1", 0},
       {"like", LikeRequest("Anna"), ServiceRequest::Style::Form, "gid=80&stat3=1&stat4=Anna", 0},
+      {"account's like", LikeRequest("Anna", "secret"), ServiceRequest::Style::Form,
+       "gid=80&stat3=1&stat4=Anna&pw=secret", 0},
+      {"account's submit", SubmitScoreRequest(signedSubmission), ServiceRequest::Style::Form,
+       "gid=80&nick=Anna&city=Paris&country=1-015&score=120&R7=W&R8=5.7f&R9=#&R10=#*&pw=secret", 0},
       {"game", CountGameRequest(GameCounters(PlayedGameKind::Computer, 30, 7)), ServiceRequest::Style::Form,
        "gid=80&R1=1&R2=0&R3=30&R4=0&R5=0&R6=0&R7=0&R8=0&R9=0&R10=0&R11=0&R12=0", 0},
   };

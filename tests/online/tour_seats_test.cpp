@@ -74,9 +74,10 @@ TEST(TourRequests, RepliesFillTablesAndKeepDefaults) {
   EXPECT_EQ(ReadSetSeatReply("ok is\n"), SeatOutcome::Taken);
   EXPECT_EQ(ReadSetSeatReply("no\n"), SeatOutcome::Failed);
 
-  const auto body = FormBody(SetSeatRequest(3, 2, 1, TourPlayer{"Ann", 40, 2, 20, "France", "Paris", 'W', "1.2.3.4"}).fields);
+  const auto body =
+      FormBody(SetSeatRequest(3, 2, 1, TourPlayer{"Ann", 40, 2, 20, "France", "Paris", 'W', "1.2.3.4"}, "pw1").fields);
   EXPECT_EQ(body, "clienton2=0&gid=80&num=3&can=1&nick2=Ann&score2=40&kon2=2&rating2=20&country2=France"
-                  "&city2=Paris&sex2=W&ip2=1.2.3.4");
+                  "&city2=Paris&sex2=W&ip2=1.2.3.4&pw2=pw1");
   EXPECT_EQ(FormBody(TourPlaceRequest('k', 7).fields), "placek80=0&kon1=7");
 }
 

@@ -123,19 +123,20 @@ TEST_F(AccountTest, RatedGameCycleStartAndFinish) {
   EXPECT_EQ((*record)[6], "70");
   EXPECT_EQ((*record)[8], "#");
 
-  EXPECT_TRUE(ReplyHasToken(WriteRecord("Bob", "wrong", 5, 0, 99, 0, 0, 0), "no"));
-  EXPECT_TRUE(ReplyHasToken(WriteRecord("Bob", "secret1", 5, 0, 99, 0, 20, 0), "no")) << "konl is 0..19";
+  EXPECT_TRUE(ReplyHasToken(WriteRecord("Bob", "wrong", 2, 0, 99, 0, 0, 0), "no"));
+  EXPECT_TRUE(ReplyHasToken(WriteRecord("Bob", "secret1", 2, 0, 99, 0, 20, 0), "no")) << "konl is 0..19";
   EXPECT_FALSE(ReadRecord("Bob", "wrong"));
 }
 
 TEST_F(AccountTest, RatingPlaceAndBestRatedList) {
-  const std::pair<const char*, double> players[] = {{"Ann", 12.5}, {"Bob", 40.25}, {"Cid", -3}};
-  for (const auto& [nick, rating] : players) {
+  // One game each: the rating is the result + 1/20.
+  const std::pair<const char*, int> players[] = {{"Ann", 10}, {"Bob", 40}, {"Cid", -10}};
+  for (const auto& [nick, g] : players) {
     server.CreateAccount(nick, "secret1", "Oslo");
-    WriteRecord(nick, "secret1", 3, 0, rating, 0, 3, 10);
+    ASSERT_TRUE(server.PlayRatedGame(nick, "secret1", g));
   }
   server.CreateAccount("Dan", "secret1");  // never played: not listed
-  EXPECT_EQ(ReplyNumber(server.Post("/account", "crdqv2rating=12.5")), 2);
+  EXPECT_EQ(ReplyNumber(server.Post("/account", "crdqv2rating=10.05")), 2);
   EXPECT_EQ(ReplyNumber(server.Post("/account", "crdqv2rating=100")), 1);
   EXPECT_EQ(ReplyNumber(server.Post("/account", "crdqv2rating=-50")), 4);
 
@@ -145,7 +146,7 @@ TEST_F(AccountTest, RatingPlaceAndBestRatedList) {
   EXPECT_EQ(rows[0][3], "Oslo");
   EXPECT_EQ(rows[0][5], "1-015");
   EXPECT_EQ(rows[0][6], "M");
-  EXPECT_NEAR(ReplyDecimal(rows[0][7]), 40.25, 1e-9);
+  EXPECT_NEAR(ReplyDecimal(rows[0][7]), 40.05, 1e-9);
   EXPECT_EQ(rows[1][2], "Ann");
   EXPECT_EQ(rows[2][2], "Cid");
 }

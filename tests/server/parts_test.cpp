@@ -117,7 +117,7 @@ TEST(JpegCheckTest, DecodesOrSaysWhy) {
   // and pads the rest, which must still count as damaged.
   const std::string large = testing::MakeJpeg(256, 256);
   EXPECT_NE(CheckJpeg(large.substr(0, large.size() * 3 / 4)), "") << "cut in the picture data";
-  EXPECT_NE(CheckJpeg(testing::MakeJpeg(64, 8), 32), "") << "wider than allowed";
+  EXPECT_NE(CheckJpeg(testing::MakeJpeg(64, 8), JpegLimits{.max_side = 32}), "") << "wider than allowed";
   std::string broken = jpeg;
   for (std::size_t i = 200; i < broken.size() - 2; i += 7) broken[i] = '\xFF';
   EXPECT_NE(CheckJpeg(broken), "");

@@ -12,11 +12,11 @@ TEST(RestartTest, DataIsFoundAgainAfterARestart) {
   server.Start();
   server.CreateAccount("Ann", "secret1");
   server.CreateAccount("Bob", "secret1");
-  server.Post("/account", "nick=Ann&pw=secret1&crdqv2kon=3&crdqv2best=0&crdqv2rating=12.5&crdqv2ses=0"
-                          "&crdqv2konl=3&crdqv2score=40&crdqv2R1=0&crdqv2R2=#");
+  for (int g : {10, 20, 10}) ASSERT_TRUE(server.PlayRatedGame("Ann", "secret1", g));
   server.Post("/account", "nick=Ann&pw=secret1&labelinfosave=0&namei=Anna&about=Hello there");
-  server.Post("/ranking", "gid=80&nick=Ann&city=Paris&country=1-015&score=300&R7=W&R8=5.7f&R9=#&R10=#*");
-  server.Post("/ranking", "gid=100&nick=Ann&city=Paris&country=1-015&score=1&R7=W&R8=5.7f&R9=t&R10=Hello*");
+  server.Post("/ranking", "gid=80&nick=Ann&city=Paris&country=1-015&score=300&R7=W&R8=5.7f&R9=#&R10=#*&pw=secret1");
+  server.Post("/ranking",
+              "gid=100&nick=Ann&city=Paris&country=1-015&score=1&R7=W&R8=5.7f&R9=t&R10=Hello*&pw=secret1");
   server.Post("/statistics", "gid=80&stat1=1&stat2=1");
   SetSeat(server, 1, 1, 1, "Ann");
   SetSeat(server, 1, 2, 1, "Bob");
@@ -36,7 +36,7 @@ TEST(RestartTest, DataIsFoundAgainAfterARestart) {
   const auto record = ReplyRecord(server.PostList("/account", {{"nick", "Ann"}, {"pw", "secret1"}, {"crdqv2best", "0"}}));
   ASSERT_TRUE(record);
   EXPECT_EQ((*record)[1], "3");
-  EXPECT_NEAR(ReplyDecimal((*record)[3]), 12.5, 1e-9);
+  EXPECT_NEAR(ReplyDecimal((*record)[3]), 40.0 / 3 + 3.0 / 20, 1e-6);
   EXPECT_EQ((*record)[6], "40");
   const auto card = ReplyRecord(server.PostList("/account", {{"nick", "Ann"}, {"labelinforead", "0"}}), '~');
   ASSERT_TRUE(card);

@@ -18,6 +18,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "online/reply_reader.h"
+#include "online/service_requests.h"
+#include "online/web_request.h"
 #include "server/relay_frames.h"
 
 namespace quarlo::server::testing {
@@ -125,6 +128,19 @@ void TestServer::Stop() {
   server_.reset();
 }
 
+bool TestServer::PlayRatedGame(const std::string& nick, const std::string& pw, int g) {
+  auto read = [&] {
+    return ReadGameRecordReply(PostList("/account", ReadGameRecordRequest(nick, pw).fields));
+  };
+  const auto atStart = read();
+  if (!atStart) return false;
+  if (!ReplyHasToken(Post("/account", FormBody(WriteGameRecordRequest(nick, pw, PrechargeRecord(*atStart)).fields)), "ok"))
+    return false;
+  const auto now = read();
+  return now && ReplyHasToken(Post("/account", FormBody(WriteGameRecordRequest(nick, pw, SettlementRecord(*now, *atStart, g)).fields)),
+                              "ok");
+}
+
 httplib::Client TestServer::Client() {
   httplib::Client client("127.0.0.1", port());
   client.set_read_timeout(5);
@@ -179,13 +195,15 @@ std::string TestServer::CreateAccount(const std::string& nick, const std::string
                               "@mail.org&dater=01.02.2024&R01=xxx&R02=xxx&R03=xxx&R04=0&R05=0&R06=0");
 }
 
-RelayClient::RelayClient(int port, std::chrono::milliseconds wait) : wait_(wait) {
+RelayClient::RelayClient(int port, std::chrono::milliseconds wait, const std::string& local_ip) : wait_(wait) {
   fd_ = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
+  sockaddr_in addr{}, local{};
+  addr.sin_family = local.sin_family = AF_INET;
   addr.sin_port = htons(static_cast<uint16_t>(port));
   inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
-  if (connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+  inet_pton(AF_INET, local_ip.c_str(), &local.sin_addr);
+  if (bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+      connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
     close(fd_);
     fd_ = -1;
     return;
@@ -238,7 +256,7 @@ bool RelayClient::ClosedByServer() {
 
 std::string Frame(const std::string& text, int seat) { return MakeFrame(text, seat); }
 
-std::string MakeJpeg(int width, int height) {
+std::string MakeJpeg(int width, int height, bool flat_grey_progressive) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -248,13 +266,14 @@ std::string MakeJpeg(int width, int height) {
   jpeg_mem_dest(&info, &buffer, &size);
   info.image_width = static_cast<JDIMENSION>(width);
   info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  info.input_components = flat_grey_progressive ? 1 : 3;
+  info.in_color_space = flat_grey_progressive ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&info);
+  if (flat_grey_progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
+  std::vector<unsigned char> row(static_cast<std::size_t>(width) * info.input_components, 128);
   while (info.next_scanline < info.image_height) {
-    for (int x = 0; x < width; ++x) {
+    for (int x = 0; x < width && !flat_grey_progressive; ++x) {
       row[3 * x] = static_cast<unsigned char>(x * 7);
       row[3 * x + 1] = static_cast<unsigned char>(info.next_scanline * 5);
       row[3 * x + 2] = 128;

@@ -69,6 +69,9 @@ class TestServer {
 
   // Helpers over the account service.
   std::string CreateAccount(const std::string& nick, const std::string& pw, const std::string& city = "Paris");
+  // One rated game as the program plays it: the pre-charge before the game,
+  // then the settlement with the result g. True when both were accepted.
+  bool PlayRatedGame(const std::string& nick, const std::string& pw, int g);
 
  private:
   std::filesystem::path dir_;
@@ -77,9 +80,12 @@ class TestServer {
 };
 
 // A blocking client of one relay table; every read waits at most `wait`.
+// local_ip: the loopback address it comes from (another machine, as far as
+// the server can tell).
 class RelayClient {
  public:
-  RelayClient(int port, std::chrono::milliseconds wait = std::chrono::milliseconds(2000));
+  RelayClient(int port, std::chrono::milliseconds wait = std::chrono::milliseconds(2000),
+              const std::string& local_ip = "127.0.0.1");
   ~RelayClient();
   bool connected() const { return fd_ >= 0; }
   void Send(const std::string& bytes);
@@ -97,7 +103,7 @@ class RelayClient {
 // A frame as the program sends it: padded with "#", seat digit last.
 std::string Frame(const std::string& text, int seat);
 
-// A small JPEG picture made with libjpeg.
-std::string MakeJpeg(int width, int height);
+// A small JPEG picture made with libjpeg; or a flat grey progressive one.
+std::string MakeJpeg(int width, int height, bool flat_grey_progressive = false);
 
 }  // namespace quarlo::server::testing

@@ -81,7 +81,7 @@ class TablePlayer : public QObject {
         const int seat = t.Taken(1) ? 2 : 1;
         address_ = tables[1].ip;
         port_ = tables[1].port - 1 + options_.table;
-        Request(addresses_.tournament, SetSeatRequest(options_.table, seat, 1, record_),
+        Request(addresses_.tournament, SetSeatRequest(options_.table, seat, 1, record_, options_.pw),
                 [this, seat](const std::string& body) {
                   if (ReadSetSeatReply(body) != SeatOutcome::Done)
                     return Fail("seat " + std::to_string(seat) + " at table " + std::to_string(options_.table) +
@@ -200,7 +200,7 @@ class TablePlayer : public QObject {
     }
     if (!seatHeld_) return Quit(code);
     seatHeld_ = false;
-    Send(transport_, addresses_.tournament, SetSeatRequest(options_.table, seat_, 2, ClearedTourPlayer('X')),
+    Send(transport_, addresses_.tournament, SetSeatRequest(options_.table, seat_, 2, ClearedTourPlayer('X'), options_.pw),
          [this, code](WebResult) { Quit(code); });
   }
 

@@ -267,6 +267,8 @@ int Submit(Context& c, std::vector<std::string> args) {
   const auto sex = SexOption(options, c.err);
   if (!sex) return 1;
   s.sex = *sex;
+  // A nick that an account holds submits only with the account's password.
+  if (const auto pw = options.find("pw"); pw != options.end()) s.pw = Utf8ToCp1251(pw->second);
   const auto reply = Call(c, c.services.ranking, SubmitScoreRequest(s), "submit");
   if (!reply) return 1;
   const auto place = ReplyNumber(*reply);

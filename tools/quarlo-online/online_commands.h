@@ -26,7 +26,8 @@ inline constexpr const char* kUsage =
     "  account card NICK                  the player's profile card\n"
     "  top10 [TABLE]                      TABLE: rating, account, windows (default), android\n"
     "  stats                              the world statistics\n"
-    "  submit NICK CITY COUNTRY SCORE [--sex M|W]   a cycle score for the windows table\n"
+    "  submit NICK CITY COUNTRY SCORE [--sex M|W] [--pw PW]   a cycle score for the windows\n"
+    "                                     table; PW: the account's password when NICK is one\n"
     "  deployment URL                     a deployment file for a quarlo-server at URL\n"
     "Texts are UTF-8. Without --server the addresses come from QuarloOnline.ini beside\n"
     "the executable, or the local server at http://127.0.0.1:8580.\n";
