@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
       const std::string d = std::to_string(s);
       Post(setup, "/tournament", "clienton" + d + "=0&gid=80&num=1&can=1&nick" + d + "=" + (s == 1 ? "BenchA" : "BenchB") +
                                      "&score" + d + "=0&kon" + d + "=0&rating" + d + "=0&country" + d +
-                                     "=France&city" + d + "=Paris&sex" + d + "=M&ip" + d + "=x");
+                                     "=France&city" + d + "=Paris&sex" + d + "=M&ip" + d + "=x&pw" + d + "=secret1");
     }
     const int a = Connect(options.tables_base_port + 1);
     const int b = Connect(options.tables_base_port + 1);
