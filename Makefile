@@ -122,7 +122,7 @@ test-asan: deps
 test-tsan: deps
 	@cmake -S . -B $(TSAN_BUILD) $(SANITIZER_FLAGS) -DQUARLO_MODULES="$(MODULES)" \
 	  -DQUARLO_SANITIZE=thread >/dev/null
-	@cmake --build $(TSAN_BUILD) -j$(JOBS) --target server_tests quarlo-server-bench
+	@cmake --build $(TSAN_BUILD) -j$(JOBS) --target server_tests attack_tests quarlo-server-bench
 	@cd $(TSAN_BUILD)/tests/server && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
 fuzz: deps
