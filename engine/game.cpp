@@ -246,6 +246,78 @@ bool Game::TakeSeatOneStep(const Move& move) {
   return done;
 }
 
+bool TakeStep(Game& game, int player, const Move& move) {
+  return player == 1 ? game.SeatOne(move) : game.SeatTwo(move);
+}
+
+bool Game::SeatTwo(const Move& move) {
+  // A first-round bid opens the deal where the person here speaks first and
+  // this copy's "To Begin" is enabled: the button's step, then the bid's.
+  const bool firstWord = move.kind == MoveKind::OrderUp || (move.kind == MoveKind::Pass && move.place != 2);
+  if (running_ && !game_.dealBegun && firstWord && game_.phase == Phase::Bid1Player2 &&
+      (AtTournament(seats_) || leads_))
+    DoBegin(2);
+  return TakeSeatTwoStep(move);
+}
+
+bool Game::TakeSeatTwoStep(const Move& move) {
+  if (!running_ || !game_.dealBegun) {
+    if (move.kind != MoveKind::Begin || !running_ || game_.dealBegun || !leads_ || AtTournament(seats_)) return false;
+    DoBegin(2);
+    EmitTurn();
+    return true;
+  }
+  const Phase phase = game_.phase;
+  switch (move.kind) {
+    case MoveKind::OrderUp:
+      if (phase != Phase::Bid1Player2) return false;
+      DoAcceptTurnedSuit(2);
+      break;
+    case MoveKind::Pass:
+      if (phase == Phase::Bid1Player2 && move.place != 2)
+        DoPassFirstRound(2);
+      else if (phase == Phase::Bid2Player2 && move.place != 1)
+        DoPassSecondRound(2);
+      else
+        return false;
+      break;
+    case MoveKind::NameTrump:
+      if (phase != Phase::Bid2Player2 || !IsRealSuit(move.suit) || move.suit == deal_.pack.cards[24].suit) return false;
+      DoNameTrump(2, move.suit);
+      break;
+    case MoveKind::Discard:
+      if (phase != Phase::Discard || move.place < 1 || move.place > kHandPlaces ||
+          deal_.hands[2].cards[move.place].Empty())
+        return false;
+      DoDiscard(2, move.place);
+      break;
+    case MoveKind::Play:
+      if (phase != Phase::Play2 || !PlayablePlace(2, move.place)) return false;
+      DoPlayCard(2, move.place);
+      break;
+    case MoveKind::TakeUp:
+      if (!leads_ || phase != Phase::PickUp || deal_.pickedUp) return false;
+      DoTakeUp(2);
+      break;
+    case MoveKind::StartPlay:
+      if (!leads_ || phase != Phase::TrumpFixed) return false;
+      DoStartPlay(2);
+      break;
+    case MoveKind::Collect:
+      if (!leads_ || phase != Phase::TrickDone) return false;
+      DoCollectTrick(2);
+      break;
+    case MoveKind::NextDeal:
+      // At a tournament table the relay deals the next hands.
+      if (!leads_ || AtTournament(seats_) || phase != Phase::DealOver) return false;
+      DoNextDeal(2);
+      break;
+    default: return false;
+  }
+  EmitTurn();
+  return true;
+}
+
 // A card the player may play now: a real card that follows suit when it must.
 bool Game::PlayablePlace(int player, int place) const {
   if (place < 1 || place > kHandPlaces) return false;

@@ -41,6 +41,11 @@ struct GameSetup {
   bool recordEffects = true;  // off for fast self-play
 };
 
+class Game;
+// A step of either player: seat 1's through SeatOne(), the person here's
+// through SeatTwo(). The one way a step taken elsewhere enters a Game.
+bool TakeStep(Game& game, int player, const Move& move);
+
 class Game {
  public:
   explicit Game(const GameSetup& setup);
@@ -62,6 +67,13 @@ class Game {
   // does not follow suit, the turned suit named, a confirmation this copy
   // gives itself.
   bool SeatOne(const Move& move);
+  // The person here's step given as a move rather than as clicks (a step
+  // taken elsewhere and replayed here, such as the relay's copy of a
+  // tournament game): the same steps the buttons, the suit dialog and the
+  // hand take, under the same rules. False, with nothing changed, for a
+  // step that does not fit the moment, among them the confirmations this
+  // copy does not give.
+  bool SeatTwo(const Move& move);
   // The leading copy's pack, where this copy does not lead (the LAN guest):
   // starts the game's first deal, or the next deal once a deal is over.
   // False, with nothing changed, at any other moment.
@@ -100,6 +112,7 @@ class Game {
  private:
   void StartNewDeal(bool continuing);
   bool TakeSeatOneStep(const Move& move);
+  bool TakeSeatTwoStep(const Move& move);
   void DoBegin(int by);
 
   void DoAcceptTurnedSuit(int player);

@@ -259,26 +259,29 @@ void Relay::HandleFrame(Conn& c, const std::string& frame) {
   const int other = link.fd[3 - c.seat];
   if (ConnectSeat(frame)) return;  // a repeated hello changes nothing
   if (frame.starts_with("disA")) return Drop(c, "left the table");
-  if (frame.starts_with("bnext")) {
-    if (c.seat == 1 && link.dealt) SendDeal(c.table);
+  if (frame[0] == 's') {
+    if (link.dealt && other >= 0) Queue(other, frame);  // the table chat
     return;
   }
+  if (!link.dealt) return;
   if (frame[0] == 'o') {
-    if (c.seat != 1 || !link.dealt) return;
-    const auto results = ParseResultFrame(frame);
-    if (results) {
-      Record(c.table, results->seat1);
-    } else {
-      Log(c.table, c.seat, "unreadable result frame, nothing recorded");
-    }
+    if (c.seat != 1) return;
+    // The relay knows the result itself; seat 1's report is only checked.
+    if (!link.over) return Log(c.table, c.seat, "result frame before the game's end ignored");
+    CompareResult(c.table, frame);
     return EndGame(c.table);
   }
+  if (link.over) return Log(c.table, c.seat, "frame after the game's end ignored");
   if (frame.starts_with("TOut")) {
-    if (!link.dealt) return;
     if (other >= 0) Queue(other, frame);
     Log(c.table, c.seat, "time is up");
+    if (!link.dealt) return;  // the other seat was cut off meanwhile
     Record(c.table, c.seat == 1 ? -static_cast<int>(kMaxGameResult) : static_cast<int>(kMaxGameResult));
     return EndGame(c.table);
+  }
+  if (frame.starts_with("bnext")) {
+    if (c.seat != 1 || !link.game->MayDealNext()) return Forfeit(c, "next deal asked for out of turn");
+    return SendDeal(c.table);
   }
   if (frame[0] == 'a' || frame[0] == 'T' || frame[0] == 'b') {
     // "a", "T" and the deal come from the relay alone: a forged one would end
@@ -287,7 +290,43 @@ void Relay::HandleFrame(Conn& c, const std::string& frame) {
     Log(c.table, c.seat, "relay frame from a player ignored");
     return;
   }
-  if (link.dealt && other >= 0) Queue(other, frame);
+  RefereeStep(c, frame);
+}
+
+void Relay::RefereeStep(Conn& c, const std::string& frame) {
+  TableLink& link = tables_[c.table];
+  switch (link.game->Step(c.seat, frame)) {
+    case TourReferee::Verdict::NotAStep: return Log(c.table, c.seat, "unknown frame ignored");
+    case TourReferee::Verdict::Illegal: return Forfeit(c, "illegal step");
+    case TourReferee::Verdict::Taken: break;
+  }
+  const int table = c.table;
+  const int other = link.fd[3 - c.seat];
+  if (link.game->Over()) {
+    // Recorded before the last step goes on: whatever happens to the sockets
+    // from here on, the game was played out.
+    Record(table, link.game->Seat1Result());
+    link.over = true;
+    link.over_since = Clock::now();
+  }
+  if (other >= 0) Queue(other, frame);
+}
+
+void Relay::Forfeit(Conn& c, const char* why) {
+  Log(c.table, c.seat, why);
+  Drop(c, "forfeits the game");
+}
+
+void Relay::CompareResult(int table, const std::string& frame) {
+  const TableLink& link = tables_[table];
+  const int own = link.game->Seat1Result();
+  const auto reported = ParseResultFrame(frame);
+  if (!reported) {
+    Log(table, 1, "unreadable result frame; the relay's score " + std::to_string(own) + " stands");
+  } else if (reported->seat1 != own) {
+    Log(table, 1, "reported " + std::to_string(reported->seat1) + ", the relay's score is " + std::to_string(own) +
+                      ": not recorded");
+  }
 }
 
 void Relay::Drop(Conn& c, const char* reason) {
@@ -306,6 +345,7 @@ void Relay::Drop(Conn& c, const char* reason) {
     seats_.Disconnect(table, seat, c.token);
     return;
   }
+  if (link.over) return EndGame(table);  // played out and recorded
   if (link.fd[3 - seat] >= 0) Queue(link.fd[3 - seat], MakeFrame("a", seat));
   Record(table, seat == 1 ? -static_cast<int>(kMaxGameResult) : static_cast<int>(kMaxGameResult));
   EndGame(table);
@@ -323,14 +363,17 @@ void Relay::StartGame(int table) {
     link.nick[s] = holder->nick;
   }
   link.dealt = true;
+  link.game = std::make_unique<TourReferee>();
   seats_.StartGame(table);
   Log(table, 0, "game starts: " + link.nick[1] + " against " + link.nick[2]);
   SendDeal(table);
 }
 
 void Relay::SendDeal(int table) {
-  const std::string deal = DealMessage(Shuffle(rng_));
+  const Pack pack = Shuffle(rng_);
+  const std::string deal = DealMessage(pack);
   const TableLink& link = tables_[table];
+  link.game->Deal(pack);
   for (int s = 1; s <= 2; ++s) {
     if (link.fd[s] >= 0) Queue(link.fd[s], deal);
   }
@@ -378,6 +421,12 @@ void Relay::Sweep(Clock::time_point now) {
       } else {
         Drop(c, "silent too long");
       }
+    }
+  }
+  for (int n = 1; n <= kTournamentTables; ++n) {
+    if (tables_[n].over && now - tables_[n].over_since > kClosingGrace) {
+      Log(n, 1, "no result frame");
+      EndGame(n);
     }
   }
   const int expired = seats_.ExpireUnconnected(now, config_.seat_wait);

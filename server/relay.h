@@ -4,10 +4,13 @@
 //
 // A socket sends "connect" + its seat digit first; the seat must have been
 // taken on the web service from the same address. Once both seats are
-// connected the relay deals to both, and again on "bnext" from seat 1; every
-// other frame goes to the other seat unchanged. "o" from seat 1 records the
-// result for both players and ends the game; a seat that leaves, times out
-// ("TOut"), is cut off or disconnects after the deal loses by the largest
+// connected the relay deals to both, and again on "bnext" from seat 1.
+// The relay keeps its own copy of every game: a step frame goes to the other
+// seat unchanged only when it is a legal step for its sender; any other step
+// ends the game as the sender's forfeit. When the last deal is scored the
+// relay records its own score for both players; seat 1's "o" is only
+// compared with it. A seat that leaves, times out ("TOut"), sends a step it
+// may not, is cut off or disconnects after the deal loses by the largest
 // result, and the other seat gets "a" (or the "T" frame).
 #pragma once
 
@@ -16,10 +19,12 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <memory>
 #include <thread>
 #include <unordered_map>
 
 #include "engine/deal.h"
+#include "net/tour_referee.h"
 #include "records/result.h"
 #include "server/event_log.h"
 #include "server/seat_board.h"
@@ -65,6 +70,9 @@ class Relay {
     std::array<int, 3> fd{-1, -1, -1};
     std::array<std::string, 3> nick;
     bool dealt = false;
+    std::unique_ptr<TourReferee> game;  // the relay's own copy, from the deal on
+    bool over = false;                  // played out and recorded: waiting for seat 1's "o"
+    Clock::time_point over_since;
   };
 
   void Run();
@@ -79,6 +87,9 @@ class Relay {
   void SendDeal(int table);
   void EndGame(int table);
   void Record(int table, int seat1_result);
+  void Forfeit(Conn& c, const char* why);
+  void RefereeStep(Conn& c, const std::string& frame);
+  void CompareResult(int table, const std::string& frame);
   void Sweep(Clock::time_point now);
   void Log(int table, int seat, const std::string& text);
 

@@ -3,7 +3,8 @@
 //   - score table reads (POST /ranking gid=80) per second and their p50/p99,
 //     from several keep-alive clients at once;
 //   - relay latency: the time from one seat's send to the other seat's
-//     receipt of a 20-character frame, p50/p99.
+//     receipt of a 20-character step frame, p50/p99, over whole games that
+//     two computer seats play through the relay (which checks every step).
 // It stops by itself and removes its scratch files.
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +26,7 @@
 
 #include "server/form_fields.h"
 #include "server/quarlo_server.h"
+#include "net/tour_computer.h"
 #include "server/relay_frames.h"
 
 namespace {
@@ -55,12 +58,13 @@ int Connect(int port) {
   return fd;
 }
 
-bool ReceiveExactly(int fd, std::size_t n) {
+bool ReceiveExactly(int fd, std::size_t n, std::string* into = nullptr) {
   char buffer[128];
   std::size_t got = 0;
   while (got < n) {
     const ssize_t r = recv(fd, buffer, std::min(sizeof buffer, n - got), 0);
     if (r <= 0) return false;
+    if (into) into->append(buffer, static_cast<std::size_t>(r));
     got += static_cast<std::size_t>(r);
   }
   return true;
@@ -68,6 +72,63 @@ bool ReceiveExactly(int fd, std::size_t n) {
 
 void Post(httplib::Client& client, const std::string& path, const std::string& body) {
   client.Post(path.c_str(), body, "application/x-www-form-urlencoded");
+}
+
+// Seats BenchA and BenchB at table 1 and plays one game between two computer
+// seats; every step frame's way through the relay is timed. False when the
+// relay did not behave as a relay should.
+bool PlayRelayGame(httplib::Client& setup, int table_port, std::vector<double>& latencies) {
+  for (int s = 1; s <= 2; ++s) {
+    const std::string d = std::to_string(s);
+    Post(setup, "/tournament", "clienton" + d + "=0&gid=80&num=1&can=1&nick" + d + "=" + (s == 1 ? "BenchA" : "BenchB") +
+                                   "&score" + d + "=0&kon" + d + "=0&rating" + d + "=0&country" + d +
+                                   "=France&city" + d + "=Paris&sex" + d + "=M&ip" + d + "=x&pw" + d + "=secret1");
+  }
+  std::array<int, 3> fd{-1, Connect(table_port), Connect(table_port)};
+  std::array<quarlo::TourComputerSeat, 3> seat{quarlo::TourComputerSeat(1), quarlo::TourComputerSeat(1),
+                                               quarlo::TourComputerSeat(2)};
+  std::array<std::string, 3> pending;
+  bool ok = fd[1] >= 0 && fd[2] >= 0;
+  for (int s = 1; s <= 2 && ok; ++s) {
+    const std::string hello = seat[s].Connect();
+    send(fd[s], hello.data(), hello.size(), MSG_NOSIGNAL);
+  }
+  for (int s = 1; s <= 2 && ok; ++s) {
+    std::string deal;
+    ok = ReceiveExactly(fd[s], 73, &deal);
+    if (ok) pending[s] = seat[s].Read(deal);
+  }
+  // One frame at a time, from whichever seat has one: the game's steps come
+  // one after the other, so at most one seat ever has frames to send.
+  while (ok && (!pending[1].empty() || !pending[2].empty())) {
+    const int from = pending[1].empty() ? 2 : 1, to = 3 - from;
+    const std::string frame = pending[from].substr(0, 20);
+    pending[from].erase(0, 20);
+    const auto t0 = Clock::now();
+    send(fd[from], frame.data(), frame.size(), MSG_NOSIGNAL);
+    if (frame[0] == 'o') break;  // the relay closes the table
+    if (frame.starts_with("bnext")) {
+      for (int s = 1; s <= 2 && ok; ++s) {
+        std::string deal;
+        ok = ReceiveExactly(fd[s], 73, &deal);
+        if (ok) pending[s] += seat[s].Read(deal);
+      }
+      continue;
+    }
+    std::string passed;
+    ok = ReceiveExactly(fd[to], 20, &passed);
+    latencies.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    if (ok) pending[to] += seat[to].Read(passed);
+  }
+  ok = ok && seat[1].Finished() && seat[2].Finished();
+  for (int s = 1; s <= 2; ++s)
+    if (fd[s] >= 0) {
+      char drain[128];
+      while (recv(fd[s], drain, sizeof drain, 0) > 0) {
+      }
+      close(fd[s]);
+    }
+  return ok;
 }
 
 }  // namespace
@@ -147,34 +208,9 @@ int main(int argc, char** argv) {
   std::vector<double> relay;
   {
     httplib::Client setup("127.0.0.1", port);
-    for (int s = 1; s <= 2; ++s) {
-      const std::string d = std::to_string(s);
-      Post(setup, "/tournament", "clienton" + d + "=0&gid=80&num=1&can=1&nick" + d + "=" + (s == 1 ? "BenchA" : "BenchB") +
-                                     "&score" + d + "=0&kon" + d + "=0&rating" + d + "=0&country" + d +
-                                     "=France&city" + d + "=Paris&sex" + d + "=M&ip" + d + "=x&pw" + d + "=secret1");
-    }
-    const int a = Connect(options.tables_base_port + 1);
-    const int b = Connect(options.tables_base_port + 1);
-    const std::string hello_a = MakeFrame("connect1", 1), hello_b = MakeFrame("connect2", 2);
-    send(a, hello_a.data(), hello_a.size(), MSG_NOSIGNAL);
-    send(b, hello_b.data(), hello_b.size(), MSG_NOSIGNAL);
-    if (a >= 0 && b >= 0 && ReceiveExactly(a, 73) && ReceiveExactly(b, 73)) {
-      const std::string from_a = MakeFrame("h100", 1), from_b = MakeFrame("h200", 2);
-      const auto end = Clock::now() + std::chrono::duration<double>(std::min(seconds, 2.0));
-      bool ok = true;
-      while (ok && Clock::now() < end) {
-        for (int turn = 0; turn < 2 && ok; ++turn) {
-          const int sender = turn == 0 ? a : b, receiver = turn == 0 ? b : a;
-          const std::string& frame = turn == 0 ? from_a : from_b;
-          const auto t0 = Clock::now();
-          send(sender, frame.data(), frame.size(), MSG_NOSIGNAL);
-          ok = ReceiveExactly(receiver, 20);
-          relay.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
-        }
-      }
-    }
-    if (a >= 0) close(a);
-    if (b >= 0) close(b);
+    const auto end = Clock::now() + std::chrono::duration<double>(std::min(seconds, 2.0));
+    bool ok = true;
+    while (ok && Clock::now() < end) ok = PlayRelayGame(setup, options.tables_base_port + 1, relay);
   }
 
   server->Stop();

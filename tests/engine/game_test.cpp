@@ -509,3 +509,40 @@ TEST(Game, ScriptedSeatOneGivesTheSameTableAsTheComputer) {
 
 }  // namespace
 }  // namespace quarlo
+
+namespace quarlo {
+namespace {
+
+// The person here's steps given as moves take the same game as the clicks
+// that made them: every step of a game played by clicks, replayed on a
+// second Game with the same packs, is taken and ends in the same score.
+TEST(Game, SeatTwoStepsReplayAGamePlayedByClicks) {
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    SCOPED_TRACE(seed);
+    GameSetup setup;
+    setup.seed = seed;
+    Game played(setup), replayed(setup);
+    ComputerSeatOne one;
+    SeatTwoComputer two;
+    played.NewGame();
+    replayed.NewGame();
+    std::vector<Moved> steps;
+    for (int i = 0; i < 5000 && played.CurrentPhase() != Phase::GameOver; ++i) {
+      one.PhaseStep(played);
+      two.PhaseStep(played);
+      for (const Effect& e : played.TakeEffects())
+        if (const Moved* m = std::get_if<Moved>(&e)) steps.push_back(*m);
+    }
+    ASSERT_EQ(played.CurrentPhase(), Phase::GameOver);
+    for (const Moved& m : steps) ASSERT_TRUE(TakeStep(replayed, m.player, m.move)) << "player " << m.player;
+    EXPECT_EQ(replayed.CurrentPhase(), Phase::GameOver);
+    EXPECT_EQ(replayed.State().scores, played.State().scores);
+    EXPECT_EQ(replayed.State().dealNumber, played.State().dealNumber);
+    // And nothing more: the game is over.
+    EXPECT_FALSE(replayed.SeatTwo({MoveKind::Play, 1}));
+    EXPECT_FALSE(replayed.SeatTwo({MoveKind::NextDeal}));
+  }
+}
+
+}  // namespace
+}  // namespace quarlo

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/deal.h"
 #include "online/reply_reader.h"
+#include "relay_game.h"
+#include "server/tournament_records.h"
 #include "tournament_fixture.h"
 
 namespace quarlo::server::testing {
@@ -37,6 +40,7 @@ class RelayTest : public ::testing::Test {
     if (deal_a && deal_b) {
       EXPECT_EQ(*deal_a, *deal_b);
       EXPECT_TRUE(ParseDealMessage(*deal_a)) << "a well-formed deal frame";
+      deal = *deal_a;
     }
     return {std::move(a), std::move(b)};
   }
@@ -58,6 +62,7 @@ class RelayTest : public ::testing::Test {
   }
 
   TestServer server;
+  std::string deal;  // the last game's first deal
 };
 
 TEST_F(RelayTest, PlayersGetTheSameDealsExchangeFramesAndRecordTheResult) {
@@ -65,38 +70,29 @@ TEST_F(RelayTest, PlayersGetTheSameDealsExchangeFramesAndRecordTheResult) {
   // Taken tables show their players while the game runs.
   EXPECT_EQ(ReplyRecord(ReadSeat(server, 2, 2)).value()[1], "Bob");
 
-  for (const auto& [sender, text] : {std::pair{1, std::string("t100")}, {2, "t6300"}, {2, "sHi # there"}}) {
-    const std::string frame = Frame(text, sender);
-    (sender == 1 ? one : two)->Send(frame);
-    EXPECT_EQ((sender == 1 ? two : one)->Receive(20), frame) << text;
-  }
-  // Two frames in one write arrive as they were.
-  one->Send(Frame("h100", 1) + Frame("xslt", 1));
-  EXPECT_EQ(two->Receive(40), Frame("h100", 1) + Frame("xslt", 1));
+  two->Send(Frame("sHi # there", 2));
+  EXPECT_EQ(one->Receive(20), Frame("sHi # there", 2)) << "the chat is passed on as it is";
 
-  two->Send(Frame("bnext", 2));  // only seat 1 asks for the next deal
-  one->Send(Frame("bnext", 1));
-  const auto next_one = one->Receive(kDealSize);
-  const auto next_two = two->Receive(kDealSize);
-  ASSERT_TRUE(next_one && next_two);
-  EXPECT_EQ(*next_one, *next_two);
-  EXPECT_EQ((*next_one)[0], 'b');
-
-  one->Send(Frame("o   40  -40", 1));
+  // Every step passed on unchanged, every next deal the same for both seats.
+  const PlayedGame played = PlayRelayGame(*one, *two, deal);
+  ASSERT_TRUE(played.finished);
   EXPECT_TRUE(one->ClosedByServer());
   EXPECT_TRUE(two->ClosedByServer());
-  EXPECT_EQ(StandingSoon("Ann", "40 1 40"), "40 1 40");
-  EXPECT_EQ(StandingSoon("Bob", "-40 1 -40"), "-40 1 -40");
+  const int a = played.seat1_result;
+  const std::string ann = std::to_string(a) + " 1 " + std::to_string(TournamentRating(a, 1));
+  const std::string bob = std::to_string(-a) + " 1 " + std::to_string(TournamentRating(-a, 1));
+  EXPECT_EQ(StandingSoon("Ann", ann), ann);
+  EXPECT_EQ(StandingSoon("Bob", bob), bob);
   EXPECT_EQ(ReplyRecord(ReadSeat(server, 2, 1)).value()[1], "X") << "the table is free again";
 
   const auto top = ReplyRecordList(server.PostList("/tournament", {{"top10s80", "0"}, {"nick", "z"}}));
   ASSERT_EQ(top.size(), 2u);
-  EXPECT_EQ(top[0][2], "Ann");
+  EXPECT_EQ(top[0][2], a > 0 ? "Ann" : "Bob");
   EXPECT_EQ(top[0][3], "Paris");
   EXPECT_EQ(top[0][4], "1-015");
   EXPECT_EQ(top[0][5], "M");
-  EXPECT_EQ(top[0][6], "40");
-  EXPECT_EQ(ReplyNumber(server.Post("/tournament", "places80=0&score1=-40")), 2);
+  EXPECT_EQ(top[0][6], std::to_string(std::abs(a)));
+  EXPECT_EQ(ReplyNumber(server.Post("/tournament", "places80=0&score1=" + std::to_string(-std::abs(a)))), 2);
   EXPECT_EQ(ReplyNumber(server.Post("/tournament", "placek80=0&kon1=1")), 1);
 }
 
@@ -107,11 +103,11 @@ TEST_F(RelayTest, FramesThatOnlyTheRelaySendsAreNotPassedOn) {
   // game (who then disconnects and loses) or hand it a deal nobody dealt.
   for (const char* forged : {"a", "T", "Tout", "b", "bXYZ"}) {
     one->Send(Frame(forged, 1));
-    one->Send(Frame("t100", 1));
-    EXPECT_EQ(two->Receive(20), Frame("t100", 1)) << forged;
+    one->Send(Frame("sHi", 1));
+    EXPECT_EQ(two->Receive(20), Frame("sHi", 1)) << forged;
     two->Send(Frame(forged, 2));
-    two->Send(Frame("h100", 2));
-    EXPECT_EQ(one->Receive(20), Frame("h100", 2)) << forged;
+    two->Send(Frame("sHo", 2));
+    EXPECT_EQ(one->Receive(20), Frame("sHo", 2)) << forged;
   }
   EXPECT_EQ(Standing("Ann"), "0 0 0") << "the game goes on, nothing recorded";
   EXPECT_EQ(Standing("Bob"), "0 0 0");
@@ -156,8 +152,8 @@ TEST_F(RelayTest, MisbehavingSocketsAreCutOffWithoutHurtingOtherTables) {
   EXPECT_EQ(three.Receive(20), "a" + std::string(18, '#') + "2");
 
   // Table 1 plays on.
-  one->Send(Frame("t200", 1));
-  EXPECT_EQ(two->Receive(20), Frame("t200", 1));
+  one->Send(Frame("sStill here", 1));
+  EXPECT_EQ(two->Receive(20), Frame("sStill here", 1));
 }
 
 TEST_F(RelayTest, WaitingSeatLeavesAndSilentSocketsAreCutOff) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "online/reply_reader.h"
+#include "relay_game.h"
 #include "tournament_fixture.h"
 
 namespace quarlo::server::testing {
@@ -20,12 +21,16 @@ TEST(RestartTest, DataIsFoundAgainAfterARestart) {
   server.Post("/statistics", "gid=80&stat1=1&stat2=1");
   SetSeat(server, 1, 1, 1, "Ann");
   SetSeat(server, 1, 2, 1, "Bob");
+  int ann_result = 0;
   {
     RelayClient one(server.table_port(1)), two(server.table_port(1));
     one.Send(Frame("connect1", 1));
     two.Send(Frame("connect2", 2));
-    ASSERT_TRUE(one.Receive(73));
-    one.Send(Frame("o   20  -20", 1));
+    const auto deal = one.Receive(73);
+    ASSERT_TRUE(deal && two.Receive(73));
+    const PlayedGame played = PlayRelayGame(one, two, *deal);
+    ASSERT_TRUE(played.finished);
+    ann_result = played.seat1_result;
     ASSERT_TRUE(one.ClosedByServer());
   }
 
@@ -49,7 +54,7 @@ TEST(RestartTest, DataIsFoundAgainAfterARestart) {
   EXPECT_EQ(ReplyRecordList(server.PostList("/statistics", {{"gid", "80"}})).at(0)[1], "1");
   const auto standing = ReplyRecord(ReadStanding(server, "Bob"));
   ASSERT_TRUE(standing);
-  EXPECT_EQ((*standing)[1], "-20");
+  EXPECT_EQ((*standing)[1], std::to_string(-ann_result));
   EXPECT_EQ((*standing)[2], "1");
   // Seats are live state of the relay: a restart frees every table.
   EXPECT_EQ(ReplyRecord(ReadSeat(server, 1, 1)).value()[1], "X");

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <map>
 
 #include "online/reply_reader.h"
 #include "online/tour_requests.h"
@@ -50,6 +51,13 @@ class TourPlayerTest : public ::testing::Test {
     const auto at = out.find("result ");
     return at == std::string::npos ? 9999 : std::stoi(out.substr(at + 7));
   }
+  // 10 x the difference of the "final score" a player printed.
+  static int PlayedResult(const std::string& out) {
+    const auto at = out.find("final score ");
+    if (at == std::string::npos) return 9999;
+    const auto colon = out.find(':', at);
+    return 10 * (std::stoi(out.substr(at + 12)) - std::stoi(out.substr(colon + 1)));
+  }
   TourTable Table(int n) {
     return ReadTablesReply(server.PostList("/tournament", {{"readtable10", "80"}, {"gid", "80"}}))[n];
   }
@@ -57,30 +65,41 @@ class TourPlayerTest : public ::testing::Test {
   server::testing::TestServer server;
 };
 
-TEST_F(TourPlayerTest, TwoComputersPlayAWholeGameAtOneTable) {
-  QProcess* ann = Launch("Ann", "secret1", 4);
-  // Ann sits down first and takes seat 1; Bob fills the table.
-  ASSERT_TRUE(ann->waitForReadyRead(10000));
-  QProcess* bob = Launch("Bob", "secret1", 4);
-  const Outcome b = Finish(bob);
-  const Outcome a = Finish(ann);
-  ASSERT_EQ(a.status, 0) << a.out << a.err;
-  ASSERT_EQ(b.status, 0) << b.out << b.err;
-  EXPECT_NE(a.out.find("seat 1 at table 4"), std::string::npos) << a.out;
-  EXPECT_NE(b.out.find("seat 2 at table 4"), std::string::npos) << b.out;
-  // The same game from both sides, and the service's records agree.
-  const int resultA = Result(a.out);
-  EXPECT_EQ(resultA, -Result(b.out));
-  EXPECT_NE(resultA, 0);
-  EXPECT_LE(std::abs(resultA), 70);
-  const auto standing = ReplyRecord(server.Post("/tournament", "readrating80=0&nick=Ann"));
-  ASSERT_TRUE(standing);
-  EXPECT_EQ((*standing)[1], std::to_string(resultA));
-  EXPECT_EQ((*standing)[2], "1");
+TEST_F(TourPlayerTest, TwoComputersPlayWholeGamesAtOneTable) {
+  // Two games in a row: the loser of the first starts the second below zero,
+  // and each prints the change of its tournament score all the same.
+  std::map<std::string, int> score{{"Ann", 0}, {"Bob", 0}};
+  for (int game = 1; game <= 2; ++game) {
+    SCOPED_TRACE("game " + std::to_string(game));
+    QProcess* ann = Launch("Ann", "secret1", 4);
+    // Ann sits down first and takes seat 1; Bob fills the table.
+    ASSERT_TRUE(ann->waitForReadyRead(10000));
+    QProcess* bob = Launch("Bob", "secret1", 4);
+    const Outcome b = Finish(bob);
+    const Outcome a = Finish(ann);
+    ASSERT_EQ(a.status, 0) << a.out << a.err;
+    ASSERT_EQ(b.status, 0) << b.out << b.err;
+    EXPECT_NE(a.out.find("seat 1 at table 4"), std::string::npos) << a.out;
+    EXPECT_NE(b.out.find("seat 2 at table 4"), std::string::npos) << b.out;
+    // The same game from both sides; what the relay recorded is the score
+    // both played, and each prints the change of its own record.
+    const int resultA = Result(a.out);
+    EXPECT_EQ(resultA, -Result(b.out));
+    EXPECT_EQ(resultA, PlayedResult(a.out));
+    EXPECT_NE(resultA, 0);
+    EXPECT_LE(std::abs(resultA), 80);
+    for (const auto& [nick, result] : {std::pair{std::string("Ann"), resultA}, {"Bob", -resultA}}) {
+      const auto standing = ReplyRecord(server.Post("/tournament", "readrating80=0&nick=" + nick));
+      ASSERT_TRUE(standing);
+      score[nick] += result;
+      EXPECT_EQ((*standing)[1], std::to_string(score[nick])) << nick;
+      EXPECT_EQ((*standing)[2], std::to_string(game)) << nick;
+    }
+    EXPECT_FALSE(Table(4).Taken(1)) << "the table is free again";
+  }
   const auto top = ReadTourTopTenReply(server.PostList("/tournament", {{"top10s80", "0"}, {"nick", "z"}}));
   ASSERT_EQ(top.size(), 2u);
-  EXPECT_EQ(top[0].nick, resultA > 0 ? "Ann" : "Bob");
-  EXPECT_FALSE(Table(4).Taken(1)) << "the table is free again";
+  EXPECT_EQ(top[0].nick, score["Ann"] >= score["Bob"] ? "Ann" : "Bob");
 }
 
 TEST_F(TourPlayerTest, RefusalsEndWithAMessageAndNoSeatHeld) {

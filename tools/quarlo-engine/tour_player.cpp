@@ -186,7 +186,9 @@ class TablePlayer : public QObject {
         QTimer::singleShot(100, this, [this, attempt] { ReadAfter(attempt + 1); });
         return;
       }
-      out_ << "result " << (s.score - std::max(before_.score, 0)) << " (tournament score " << s.score << ", games "
+      // The change of the tournament score is what the relay recorded, from
+      // whatever score the player had before, below zero too.
+      out_ << "result " << (s.score - before_.score) << " (tournament score " << s.score << ", games "
            << s.kon << ", rating " << s.rating << ")" << std::endl;
       Quit(s.kon == before_.kon ? 1 : 0);
     });
