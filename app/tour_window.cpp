@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPainter>
 
-#include "online/ranking/ranking_access.h"
+#include "app/ranking/ranking_access.h"
 #include "online/reply_reader.h"
 #include "records/cp1251.h"
 #include "resources/pictures/pictures.h"

@@ -23,7 +23,7 @@
 #include "records/record_io.h"
 #include "records/settings_file.h"
 #include "records/club_record.h"
-#include "online/ranking/top_ten_writer.h"
+#include "app/ranking/top_ten_writer.h"
 #include "table/dialogs/end_of_cycle_window.h"
 #include "table/dialogs/options_dialog.h"
 #include "table/dialogs/speed_window.h"

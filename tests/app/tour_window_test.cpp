@@ -15,7 +15,7 @@
 #include "app/tour_top_ten.h"
 #include "app/tour_window.h"
 #include "online/deployment.h"
-#include "online/ranking/top_ten_reader.h"
+#include "app/ranking/top_ten_reader.h"
 #include "online/remembered_account.h"
 #include "records/history_file.h"
 #include "records/settings_file.h"

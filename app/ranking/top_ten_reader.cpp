@@ -1,4 +1,4 @@
-#include "online/ranking/top_ten_reader.h"
+#include "app/ranking/top_ten_reader.h"
 
 #include <QPainter>
 #include <QPointer>

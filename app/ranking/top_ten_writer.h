@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "online/ranking/ranking_access.h"
-#include "online/ranking/read_queue.h"
+#include "app/ranking/ranking_access.h"
+#include "app/ranking/read_queue.h"
 #include "table/themed_button.h"
 
 namespace quarlo {

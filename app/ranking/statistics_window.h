@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "online/ranking/ranking_access.h"
-#include "online/ranking/read_queue.h"
+#include "app/ranking/ranking_access.h"
+#include "app/ranking/read_queue.h"
 #include "table/themed_button.h"
 
 namespace quarlo {

@@ -1,4 +1,4 @@
-#include "online/ranking/statistics_clock.h"
+#include "app/ranking/statistics_clock.h"
 
 #include <QPointer>
 #include <cmath>

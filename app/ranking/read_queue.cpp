@@ -1,4 +1,4 @@
-#include "online/ranking/read_queue.h"
+#include "app/ranking/read_queue.h"
 
 #include <QPointer>
 

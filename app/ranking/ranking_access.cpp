@@ -1,4 +1,4 @@
-#include "online/ranking/ranking_access.h"
+#include "app/ranking/ranking_access.h"
 
 #include "resources/packs/library_search.h"
 #include "table/design_font.h"

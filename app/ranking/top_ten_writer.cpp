@@ -1,10 +1,10 @@
-#include "online/ranking/top_ten_writer.h"
+#include "app/ranking/top_ten_writer.h"
 
 #include <QPointer>
 
 #include "online/account_checks.h"
 #include "online/reply_reader.h"
-#include "online/ranking/top_ten_reader.h"
+#include "app/ranking/top_ten_reader.h"
 #include "table/design_font.h"
 #include "table/dialogs/dialog_look.h"
 

@@ -1,4 +1,4 @@
-#include "online/ranking/rated_game.h"
+#include "app/ranking/rated_game.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "online/ranking/local_top_ten.h"
+#include "app/ranking/local_top_ten.h"
 
-#include "online/ranking/ranking_access.h"
+#include "app/ranking/ranking_access.h"
 #include "records/club_file.h"
 #include "table/design_font.h"
 #include "table/dialogs/dialog_look.h"

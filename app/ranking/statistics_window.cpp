@@ -1,4 +1,4 @@
-#include "online/ranking/statistics_window.h"
+#include "app/ranking/statistics_window.h"
 
 #include <QInputDialog>
 #include <QPointer>
