@@ -50,10 +50,11 @@ class RelayRefereeTest : public ::testing::Test {
 TEST_F(RelayRefereeTest, AForgedResultRecordsNothingAndTheRelaysOwnScoreCounts) {
   // Right after the deal: the game goes on.
   one->Send(Frame("o   80  -80", 1));
-  // And at the end a result other than the one played.
-  const PlayedGame played = PlayRelayGame(*one, *two, deal, {}, Frame("o   10  -10", 1));
+  // And at the end a result other than the one played: 0:0 ends no game,
+  // whatever the random deal gave (a forged 10 matched a 7:6 game now and then).
+  const PlayedGame played = PlayRelayGame(*one, *two, deal, {}, Frame("o    0    0", 1));
   ASSERT_TRUE(played.finished);
-  ASSERT_NE(played.seat1_result, 10);
+  ASSERT_NE(played.seat1_result, 0);
   EXPECT_TRUE(one->ClosedByServer());
   EXPECT_EQ(Recorded("Ann"), std::to_string(played.seat1_result) + " 1");
   EXPECT_EQ(Recorded("Bob"), std::to_string(-played.seat1_result) + " 1");
