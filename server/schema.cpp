@@ -75,6 +75,11 @@ const std::vector<const char*>& SqliteSteps() {
         ALTER TABLE accounts ADD COLUMN pending_konl INTEGER NOT NULL DEFAULT 0;
         ALTER TABLE accounts ADD COLUMN pending_score INTEGER NOT NULL DEFAULT 0;
       )sql",
+      // 4: the seed that deals the pending game's packs, so that its
+      // settlement can be replayed; 0 for a game charged before.
+      R"sql(
+        ALTER TABLE accounts ADD COLUMN pending_seed INTEGER NOT NULL DEFAULT 0;
+      )sql",
   };
   return steps;
 }
@@ -148,6 +153,10 @@ const std::vector<const char*>& PostgresSteps() {
         ALTER TABLE accounts ADD COLUMN pending BIGINT NOT NULL DEFAULT 0;
         ALTER TABLE accounts ADD COLUMN pending_konl BIGINT NOT NULL DEFAULT 0;
         ALTER TABLE accounts ADD COLUMN pending_score BIGINT NOT NULL DEFAULT 0;
+      )sql",
+      // 4: as above.
+      R"sql(
+        ALTER TABLE accounts ADD COLUMN pending_seed BIGINT NOT NULL DEFAULT 0;
       )sql",
   };
   return steps;
