@@ -215,16 +215,24 @@ ServiceReply WriteGameRecord(ServiceContext& ctx, const FormFields& f) {
   if (judged.step == RecordStep::Precharge) judged.pending->seed = NewGameSeed();
   const GameRecord& next = judged.record;
   const std::optional<PendingGame>& open = judged.pending;
+  // A settlement that closes a cycle keeps the cycle's score, the sum of its
+  // settled games: the account table takes that score and no other.
+  const bool closes = judged.step == RecordStep::Settlement && next.sessions > stored.sessions;
+  const std::int64_t cycle = closes ? std::int64_t{pending->score} + *proven : 0;
   // Written only over the record it was judged against: of two writes at
   // once, the second finds the record changed and is refused.
   const int changed = db->Run(
       "UPDATE accounts SET kon = ?, best = ?, rating = ?, ses = ?, konl = ?, score = ?, pending = ?, "
-      "pending_konl = ?, pending_score = ?, pending_seed = ? WHERE nick = ? AND kon = ? AND rating = ? AND konl = ? "
-      "AND score = ? AND pending = ? AND pending_seed = ?",
+      "pending_konl = ?, pending_score = ?, pending_seed = ?, "
+      "cycle_open = CASE WHEN ? = 1 THEN 1 ELSE cycle_open END, "
+      "cycle_score = CASE WHEN ? = 1 THEN ? ELSE cycle_score END, "
+      "cycle_row = CASE WHEN ? = 1 THEN 0 ELSE cycle_row END "
+      "WHERE nick = ? AND kon = ? AND rating = ? AND konl = ? AND score = ? AND pending = ? AND pending_seed = ?",
       {std::int64_t{next.kon}, std::int64_t{next.best}, next.rating, std::int64_t{next.sessions},
        std::int64_t{next.konL}, std::int64_t{next.score}, std::int64_t{open ? 1 : 0},
        std::int64_t{open ? open->konL : 0}, std::int64_t{open ? open->score : 0},
-       static_cast<std::int64_t>(open ? open->seed : 0), nick, r[0], r[2], r[4], r[5], r[8], r[11]});
+       static_cast<std::int64_t>(open ? open->seed : 0), std::int64_t{closes}, std::int64_t{closes}, cycle,
+       std::int64_t{closes}, nick, r[0], r[2], r[4], r[5], r[8], r[11]});
   if (!changed) return Token(kReplyRefused);
   if (judged.step == RecordStep::Precharge) return Answer(PrechargeReply(open->seed));
   return Token(kReplyOk);

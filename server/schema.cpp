@@ -80,6 +80,14 @@ const std::vector<const char*>& SqliteSteps() {
       R"sql(
         ALTER TABLE accounts ADD COLUMN pending_seed INTEGER NOT NULL DEFAULT 0;
       )sql",
+      // 5: the last cycle of rated games that the account closed: its score,
+      // the sum of its settled games, which is the one score the account
+      // table takes for it, and the row that score was given once sent.
+      R"sql(
+        ALTER TABLE accounts ADD COLUMN cycle_open INTEGER NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN cycle_score INTEGER NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN cycle_row INTEGER NOT NULL DEFAULT 0;
+      )sql",
   };
   return steps;
 }
@@ -157,6 +165,12 @@ const std::vector<const char*>& PostgresSteps() {
       // 4: as above.
       R"sql(
         ALTER TABLE accounts ADD COLUMN pending_seed BIGINT NOT NULL DEFAULT 0;
+      )sql",
+      // 5: as above.
+      R"sql(
+        ALTER TABLE accounts ADD COLUMN cycle_open BIGINT NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN cycle_score BIGINT NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN cycle_row BIGINT NOT NULL DEFAULT 0;
       )sql",
   };
   return steps;

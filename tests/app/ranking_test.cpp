@@ -534,10 +534,17 @@ TEST_F(RatedService, SettlementAndCycleSubmissionAskBeforeTheyTryAgain) {
   EXPECT_EQ(Record().kon, 2);
   EXPECT_NEAR(Record().rating, PrechargedRating(1, g + 0.05), 1e-9);
 
+  // A cycle of 20 settled games; the account table takes its sum.
+  int cycle = 0;
+  for (int game = 0; game < 20; ++game) {
+    const std::optional<int> result = server.PlayRatedGame("Retry", "secret1");
+    ASSERT_TRUE(result) << game;
+    cycle += *result;
+  }
   questions.clear();
   transport.failPlan = {true};
   answers = {true};
-  const auto place = Wait<int>([this](auto done) { service->SubmitCycle(350, done); });
+  const auto place = Wait<int>([&](auto done) { service->SubmitCycle(cycle, done); });
   ASSERT_EQ(place, 1);
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0], "Unable to write the result of the game! Repeat?");

@@ -167,5 +167,29 @@ TEST_F(GameRecordTest, AnAbandonedGameStaysALossAndTheTwentiethClosesTheCycle) {
   EXPECT_EQ(r.best, std::max(0, cycle));
 }
 
+// The account table takes an account's cycle score only as the sum of the
+// games it settled in the cycle it closed, and only once.
+TEST_F(GameRecordTest, ACycleScoreIsTakenOnlyAsTheSumOfTheSettledGames) {
+  auto submit = [&](int score, const std::string& nick = "Ann", const std::string& pw = "secret1") {
+    return server.Post("/ranking", "gid=380&nick=" + nick + "&city=Paris&country=France&score=" +
+                                       std::to_string(score) + "&R7=M&R8=5.7f&R9=#&R10=#*&pw=" + pw);
+  };
+  EXPECT_EQ(submit(1600), "no") << "no cycle played";
+  int cycle = 0;
+  for (int game = 1; game <= 20; ++game) {
+    const std::optional<int> g = server.PlayRatedGame("Ann", "secret1", 40);
+    ASSERT_TRUE(g) << game;
+    cycle += *g;
+    if (game == 19) EXPECT_EQ(submit(cycle - *g), "no") << "the cycle is not closed yet";
+  }
+  EXPECT_EQ(submit(1600), "no");
+  EXPECT_EQ(submit(cycle + 10), "no");
+  EXPECT_EQ(submit(cycle, "Bob"), "no") << "Bob closed no cycle";
+  EXPECT_EQ(submit(cycle, "Ann", "wrong1"), "no");
+  EXPECT_EQ(ReplyNumber(submit(cycle)), 1);
+  EXPECT_EQ(ReplyNumber(submit(cycle)), 1) << "a repeat whose answer was lost";
+  EXPECT_EQ(ReplyRecordList(server.PostList("/ranking", {{"gid", "380"}})).size(), 1u) << "one row per cycle";
+}
+
 }  // namespace
 }  // namespace quarlo::server::testing
