@@ -145,6 +145,10 @@ TEST_F(RankingGame, AbandonedAndPlayedRatedGamesChargeAndSettleTheAccount) {
   EXPECT_NEAR(r.rating, 0.1 + (g - 70) / 2.0, 1e-6);  // the charge taken back, the result counted
   EXPECT_EQ(r.konL, 1);
   EXPECT_EQ(r.score, g);
+  // Taken at the first try: the service dealt the game from the seed it
+  // answered the charge with and replayed the steps the table took, clicks
+  // and the computer's alike, to this result; a settlement without them is
+  // refused (the attack tests).
   EXPECT_TRUE(questions.empty());
 
   // The finished game reaches the statistics too; nothing waits for that
