@@ -212,6 +212,8 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
 
   // A played or discarded card sets off the firework where it was clicked.
   connect(table_, &GameTable::MoveMade, this, [this](const Moved& m) {
+    // A rated game's steps go with its settlement, for the service to replay.
+    if (rated_ && player_.seat == kAccountSeat) rated_->RecordStep(m);
     if (settings_.saluteCards && m.player == 2 && (m.move.kind == MoveKind::Play || m.move.kind == MoveKind::Discard))
       ClickAnimationAtPointer();
   });
@@ -671,6 +673,7 @@ void MainWindow::StartGame(const ClubPlayer& player) {
   setup.showCardsAtEnd = settings_.showCardsAtEnd;
   lanGame_ = settings_.multiplayerMode && lan_->Active();
   if (!lanGame_) {
+    if (rated_ && player.seat == kAccountSeat) rated_->Prepare(setup);
     table_->StartGame(setup);
     return;
   }

@@ -3,27 +3,28 @@
 
 namespace quarlo {
 
-void ComputerSeatOne::PhaseStep(Game& game) {
+std::optional<Move> ComputerSeatOneMove(const Game& game) {
   const DealState& deal = game.Deal();
   switch (game.SeatOneToAct()) {
     case SeatOneTurn::None: break;
     case SeatOneTurn::FirstRound: {
       const Suit bid = DecideBid(deal.hands[1], deal.firstBidder, deal.trump, deal.pack.cards[24]);
-      game.SeatOne({bid == deal.trump ? MoveKind::OrderUp : MoveKind::Pass});
-      break;
+      return Move{bid == deal.trump ? MoveKind::OrderUp : MoveKind::Pass};
     }
     case SeatOneTurn::SecondRound: {
       const Suit bid = DecideBid(deal.hands[1], deal.firstBidder, kNoSuit, deal.pack.cards[24]);
-      game.SeatOne(IsRealSuit(bid) ? Move{MoveKind::NameTrump, 0, bid} : Move{MoveKind::Pass});
-      break;
+      return IsRealSuit(bid) ? Move{MoveKind::NameTrump, 0, bid} : Move{MoveKind::Pass};
     }
-    case SeatOneTurn::Discard:
-      game.SeatOne({MoveKind::Discard, ChooseDiscard(deal.hands[1], deal.trump)});
-      break;
+    case SeatOneTurn::Discard: return Move{MoveKind::Discard, ChooseDiscard(deal.hands[1], deal.trump)};
     case SeatOneTurn::Play:
-      if (const int place = ChooseCard(deal.hands[1], PlayerOneView(deal))) game.SeatOne({MoveKind::Play, place});
+      if (const int place = ChooseCard(deal.hands[1], PlayerOneView(deal))) return Move{MoveKind::Play, place};
       break;
   }
+  return std::nullopt;
+}
+
+void ComputerSeatOne::PhaseStep(Game& game) {
+  if (const std::optional<Move> move = ComputerSeatOneMove(game)) game.SeatOne(*move);
 }
 
 }  // namespace quarlo

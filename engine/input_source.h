@@ -3,6 +3,8 @@
 // (on their messages). All of them feed the same Game steps.
 #pragma once
 
+#include <optional>
+
 #include "engine/game.h"
 
 namespace quarlo {
@@ -14,6 +16,11 @@ class InputSource {
   // it now, if anything. A source driven by messages may do nothing here.
   virtual void PhaseStep(Game& game) = 0;
 };
+
+// What the computer in seat 1 does now, by its rules from what it can see;
+// nothing while seat 1 owes no step. A replay holds seat 1's recorded steps
+// against it.
+std::optional<Move> ComputerSeatOneMove(const Game& game);
 
 // The computer in seat 1: it bids, discards and plays when the game asks,
 // on the first tick after its turn begins.

@@ -2,16 +2,14 @@
 // and the frames it passes, so that the result is the relay's to know and a
 // step that breaks the rules never reaches the other seat. Pure C++.
 //
-// The Game is kept as the table's seat 2 sees it (player 1 is seat 1), so
-// seat 1's frames take exactly the route by which seat 2's program applies
-// them (ApplyToGame), and seat 2's the route of a step of the person here
-// (Game::SeatTwo). A replay of any other recorded game takes the same shape:
-// a Game, and TakeStep for every step of either player.
+// The game is a GameReplay as the table's seat 2 sees it (player 1 is seat
+// 1): seat 1's frames take the route by which seat 2's program applies them,
+// seat 2's the route of a step of the person here.
 #pragma once
 
 #include <string_view>
 
-#include "engine/game.h"
+#include "net/game_replay.h"
 
 namespace quarlo {
 
@@ -36,12 +34,12 @@ class TourReferee {
   // The last deal has been scored.
   bool Over() const;
   // The points of seat 1 and seat 2 ([1], [2]).
-  const std::array<int, 3>& Points() const { return game_.State().scores; }
+  const std::array<int, 3>& Points() const { return game_.Points(); }
   // Seat 1's result: 10 x (its points - seat 2's points).
   int Seat1Result() const;
 
  private:
-  Game game_;
+  GameReplay game_;
 };
 
 }  // namespace quarlo

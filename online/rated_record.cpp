@@ -18,18 +18,17 @@ bool Same(const GameRecord& a, const GameRecord& b) {
 }  // namespace
 
 RecordJudgement JudgeRecordWrite(const GameRecord& stored, const std::optional<PendingGame>& pending,
-                                 const GameRecord& written) {
+                                 const GameRecord& written, std::optional<int> proven) {
   if (Same(written, stored)) return {RecordStep::Unchanged, stored, pending};
   const GameRecord charged = PrechargeRecord(stored);
   if (Same(written, charged)) return {RecordStep::Precharge, charged, PendingGame{stored.konL, stored.score}};
-  if (pending && stored.kon > 0) {
+  if (pending && stored.kon > 0 && proven && *proven % 10 == 0 && *proven >= -kLargestGameResult &&
+      *proven <= kLargestGameResult) {
     GameRecord atStart = stored;
     atStart.konL = pending->konL;
     atStart.score = pending->score;
-    for (int g = -kLargestGameResult; g <= kLargestGameResult; g += 10) {
-      const GameRecord settled = SettlementRecord(stored, atStart, g);
-      if (Same(written, settled)) return {RecordStep::Settlement, settled, std::nullopt};
-    }
+    const GameRecord settled = SettlementRecord(stored, atStart, *proven);
+    if (Same(written, settled)) return {RecordStep::Settlement, settled, std::nullopt};
   }
   return {RecordStep::Refused, stored, pending};
 }

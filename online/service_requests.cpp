@@ -195,6 +195,28 @@ ServiceRequest WriteGameRecordRequest(std::string_view nick, std::string_view pw
                {Prefixed("R2"), r.r2}});
 }
 
+ServiceRequest SettleGameRecordRequest(std::string_view nick, std::string_view pw, const GameRecord& record,
+                                       std::uint64_t seed, std::string_view steps) {
+  ServiceRequest request = WriteGameRecordRequest(nick, pw, record);
+  request.fields.emplace_back(Prefixed("seed"), std::to_string(seed));
+  request.fields.emplace_back(Prefixed("steps"), Str(steps));
+  return request;
+}
+
+std::string PrechargeReply(std::uint64_t seed) { return Str(kReplyOk) + "$" + std::to_string(seed) + "$"; }
+
+std::optional<std::uint64_t> PrechargeSeed(std::string_view reply) {
+  const std::size_t open = reply.find('$');
+  if (open == std::string_view::npos || !ReplyDone(reply.substr(0, open))) return std::nullopt;
+  const std::size_t close = reply.find('$', open + 1);
+  if (close == std::string_view::npos) return std::nullopt;
+  const std::string_view digits = reply.substr(open + 1, close - open - 1);
+  std::uint64_t seed = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || seed == 0) return std::nullopt;
+  return seed;
+}
+
 ServiceRequest RatingPlaceRequest(double rating) { return Form({{Prefixed("rating"), FormatDecimal(rating)}}); }
 
 ServiceRequest BestRatedRequest() { return List({{Prefixed("kon"), "0"}}); }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,6 +102,15 @@ struct GameRecord {
 
 ServiceRequest ReadGameRecordRequest(std::string_view nick, std::string_view pw);
 ServiceRequest WriteGameRecordRequest(std::string_view nick, std::string_view pw, const GameRecord& record);
+// The settlement of a rated game: the record, with the seed the pre-charge
+// handed out and the game's steps in order (the text of net/game_replay.h),
+// which the service replays before it takes the result.
+ServiceRequest SettleGameRecordRequest(std::string_view nick, std::string_view pw, const GameRecord& record,
+                                       std::uint64_t seed, std::string_view steps);
+// The pre-charge's reply: "ok" and the seed that deals the game's packs,
+// "ok$N$". Nothing when the reply carries no seed.
+std::string PrechargeReply(std::uint64_t seed);
+std::optional<std::uint64_t> PrechargeSeed(std::string_view reply);
 ServiceRequest RatingPlaceRequest(double rating);
 ServiceRequest BestRatedRequest();
 

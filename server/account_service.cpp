@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <ctime>
+#include <random>
 
 #include "online/account_checks.h"
+#include "net/game_replay.h"
 #include "online/rated_record.h"
 #include "server/field_checks.h"
 #include "server/form_fields.h"
@@ -143,9 +145,31 @@ ServiceReply ReadGameRecord(ServiceContext& ctx, const FormFields& f) {
                              AsText(r[4]), AsText(r[5]), AsText(r[6]), AsText(r[7])}));
 }
 
+// A seed for the packs of a rated game: random, never 0 (no seed), and
+// short enough for every number field of the service.
+std::uint64_t NewGameSeed() {
+  constexpr std::uint64_t kSeeds = 999999999999999999ULL;
+  std::random_device device;
+  const std::uint64_t bits = static_cast<std::uint64_t>(device()) << 32 | device();
+  return bits % kSeeds + 1;
+}
+
+// The result the pending game's steps prove, replayed from its seed;
+// nothing without steps, for another game's seed or for steps that do not
+// replay to the end of a game.
+std::optional<int> ProvenResult(const FormFields& f, const std::optional<PendingGame>& pending) {
+  const std::string* steps = f.Find("crdqv2steps");
+  const std::string* seed = f.Find("crdqv2seed");
+  if (!pending || !pending->seed || !steps || !seed || *seed != std::to_string(pending->seed)) return std::nullopt;
+  const ReplayVerdict verdict = ReplayGameAgainstComputer(pending->seed, pending->konL, *steps);
+  if (!verdict.proven) return std::nullopt;
+  return verdict.result;
+}
+
 // The record a write may leave: the next step of a rated game from the
-// stored one (its pre-charge, or the settlement of the game it charged),
-// whatever the request says; see JudgeRecordWrite.
+// stored one (its pre-charge, or the settlement of the game it charged with
+// the result the game's steps prove), whatever the request says; see
+// JudgeRecordWrite. The pre-charge answers the seed that deals the game.
 ServiceReply WriteGameRecord(ServiceContext& ctx, const FormFields& f) {
   constexpr long long kBig = 1000000000;
   const auto kon = IntField(f, "crdqv2kon", 0, kBig);
@@ -156,8 +180,9 @@ ServiceReply WriteGameRecord(ServiceContext& ctx, const FormFields& f) {
   const auto r1 = IntField(f, "crdqv2R1", -kBig, kBig);
   const std::string r2 = Get(f, "crdqv2R2");
   const auto rating = ParseDecimal(Get(f, "crdqv2rating"));
+  const std::string* steps = f.Find("crdqv2steps");
   if (!kon || !best || !ses || !konl || !score || !r1 || !rating || *rating < -1e6 || *rating > 1e6 ||
-      !IsFreeText(r2, kShortTextMax)) {
+      !IsFreeText(r2, kShortTextMax) || (steps && steps->size() > kLongestStepsText)) {
     return Token(kReplyRefused);
   }
   const std::string nick = Get(f, "nick");
@@ -167,8 +192,8 @@ ServiceReply WriteGameRecord(ServiceContext& ctx, const FormFields& f) {
                            static_cast<int>(*r1),    r2};
   auto db = ctx.store.Acquire();
   const auto rows = db->Query(
-      "SELECT kon, best, rating, ses, konl, score, gr1, gr2, pending, pending_konl, pending_score FROM accounts "
-      "WHERE nick = ?",
+      "SELECT kon, best, rating, ses, konl, score, gr1, gr2, pending, pending_konl, pending_score, pending_seed "
+      "FROM accounts WHERE nick = ?",
       {nick});
   if (rows.empty()) return Token(kReplyRefused);
   const auto& r = rows[0];
@@ -176,22 +201,41 @@ ServiceReply WriteGameRecord(ServiceContext& ctx, const FormFields& f) {
                           static_cast<int>(AsInt(r[3])), static_cast<int>(AsInt(r[4])), static_cast<int>(AsInt(r[5])),
                           static_cast<int>(AsInt(r[6])), AsText(r[7])};
   std::optional<PendingGame> pending;
-  if (AsInt(r[8])) pending = PendingGame{static_cast<int>(AsInt(r[9])), static_cast<int>(AsInt(r[10]))};
-  const RecordJudgement judged = JudgeRecordWrite(stored, pending, written);
+  if (AsInt(r[8]))
+    pending = PendingGame{static_cast<int>(AsInt(r[9])), static_cast<int>(AsInt(r[10])),
+                          static_cast<std::uint64_t>(AsInt(r[11]))};
+  const std::optional<int> proven = ProvenResult(f, pending);
+  RecordJudgement judged = JudgeRecordWrite(stored, pending, written, proven);
   if (judged.step == RecordStep::Refused) return Token(kReplyRefused);
-  if (judged.step == RecordStep::Unchanged) return Token(kReplyOk);
+  if (judged.step == RecordStep::Unchanged) {
+    // A pre-charge written again because its answer was lost: the same game.
+    if (pending && pending->seed) return Answer(PrechargeReply(pending->seed));
+    return Token(kReplyOk);
+  }
+  if (judged.step == RecordStep::Precharge) judged.pending->seed = NewGameSeed();
   const GameRecord& next = judged.record;
+  const std::optional<PendingGame>& open = judged.pending;
+  // A settlement that closes a cycle keeps the cycle's score, the sum of its
+  // settled games: the account table takes that score and no other.
+  const bool closes = judged.step == RecordStep::Settlement && next.sessions > stored.sessions;
+  const std::int64_t cycle = closes ? std::int64_t{pending->score} + *proven : 0;
   // Written only over the record it was judged against: of two writes at
   // once, the second finds the record changed and is refused.
   const int changed = db->Run(
       "UPDATE accounts SET kon = ?, best = ?, rating = ?, ses = ?, konl = ?, score = ?, pending = ?, "
-      "pending_konl = ?, pending_score = ? WHERE nick = ? AND kon = ? AND rating = ? AND konl = ? AND score = ? "
-      "AND pending = ?",
+      "pending_konl = ?, pending_score = ?, pending_seed = ?, "
+      "cycle_open = CASE WHEN ? = 1 THEN 1 ELSE cycle_open END, "
+      "cycle_score = CASE WHEN ? = 1 THEN ? ELSE cycle_score END, "
+      "cycle_row = CASE WHEN ? = 1 THEN 0 ELSE cycle_row END "
+      "WHERE nick = ? AND kon = ? AND rating = ? AND konl = ? AND score = ? AND pending = ? AND pending_seed = ?",
       {std::int64_t{next.kon}, std::int64_t{next.best}, next.rating, std::int64_t{next.sessions},
-       std::int64_t{next.konL}, std::int64_t{next.score}, std::int64_t{judged.pending ? 1 : 0},
-       std::int64_t{judged.pending ? judged.pending->konL : 0}, std::int64_t{judged.pending ? judged.pending->score : 0},
-       nick, r[0], r[2], r[4], r[5], r[8]});
-  return Token(changed ? kReplyOk : kReplyRefused);
+       std::int64_t{next.konL}, std::int64_t{next.score}, std::int64_t{open ? 1 : 0},
+       std::int64_t{open ? open->konL : 0}, std::int64_t{open ? open->score : 0},
+       static_cast<std::int64_t>(open ? open->seed : 0), std::int64_t{closes}, std::int64_t{closes}, cycle,
+       std::int64_t{closes}, nick, r[0], r[2], r[4], r[5], r[8], r[11]});
+  if (!changed) return Token(kReplyRefused);
+  if (judged.step == RecordStep::Precharge) return Answer(PrechargeReply(open->seed));
+  return Token(kReplyOk);
 }
 
 ServiceReply RatingPlace(ServiceContext& ctx, const FormFields& f) {

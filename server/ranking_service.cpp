@@ -107,6 +107,15 @@ ServiceReply SubmitScore(ServiceContext& ctx, int gid, const FormFields& f) {
   if (!valid || !SubmitterProved(ctx, gid, nick, f)) return Token(kReplyRefused);
   auto db = ctx.store.Acquire();
   Transaction t(*db, chat ? WriteLock::kChatNumbers : WriteLock::kNone);
+  if (gid == kAccountTableId) {
+    // The account's cycle score is the sum of the rated games it settled in
+    // its last closed cycle, sent once: a repeat (an answer lost on the way)
+    // gets the place of the row already written.
+    const auto rows =
+        db->Query("SELECT cycle_open, cycle_score, cycle_row FROM accounts WHERE nick = ?", {nick});
+    if (rows.empty() || AsInt(rows[0][0]) != 1 || AsInt(rows[0][1]) != *score) return Token(kReplyRefused);
+    if (const std::int64_t row = AsInt(rows[0][2])) return Answer(NumberReply(PlaceOf(*db, gid, *score, row)));
+  }
   std::int64_t value = *score;
   if (chat) {
     // Message numbers are handed out here: two players who read the board at
@@ -120,6 +129,10 @@ ServiceReply SubmitScore(ServiceContext& ctx, int gid, const FormFields& f) {
       {static_cast<std::int64_t>(gid), value, nick, country, city, r07, r08, r09, r10,
        static_cast<std::int64_t>(std::time(nullptr))})[0][0]);
   const long long place = PlaceOf(*db, gid, value, id);
+  // Of two submissions of one cycle at once, only the first writes a row.
+  if (gid == kAccountTableId &&
+      !db->Run("UPDATE accounts SET cycle_row = ? WHERE nick = ? AND cycle_row = 0", {id, nick}))
+    return Token(kReplyRefused);
   db->AnnounceTableChange(gid);
   t.Commit();
   ctx.score_tables.Invalidate(gid);

@@ -75,6 +75,19 @@ const std::vector<const char*>& SqliteSteps() {
         ALTER TABLE accounts ADD COLUMN pending_konl INTEGER NOT NULL DEFAULT 0;
         ALTER TABLE accounts ADD COLUMN pending_score INTEGER NOT NULL DEFAULT 0;
       )sql",
+      // 4: the seed that deals the pending game's packs, so that its
+      // settlement can be replayed; 0 for a game charged before.
+      R"sql(
+        ALTER TABLE accounts ADD COLUMN pending_seed INTEGER NOT NULL DEFAULT 0;
+      )sql",
+      // 5: the last cycle of rated games that the account closed: its score,
+      // the sum of its settled games, which is the one score the account
+      // table takes for it, and the row that score was given once sent.
+      R"sql(
+        ALTER TABLE accounts ADD COLUMN cycle_open INTEGER NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN cycle_score INTEGER NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN cycle_row INTEGER NOT NULL DEFAULT 0;
+      )sql",
   };
   return steps;
 }
@@ -148,6 +161,16 @@ const std::vector<const char*>& PostgresSteps() {
         ALTER TABLE accounts ADD COLUMN pending BIGINT NOT NULL DEFAULT 0;
         ALTER TABLE accounts ADD COLUMN pending_konl BIGINT NOT NULL DEFAULT 0;
         ALTER TABLE accounts ADD COLUMN pending_score BIGINT NOT NULL DEFAULT 0;
+      )sql",
+      // 4: as above.
+      R"sql(
+        ALTER TABLE accounts ADD COLUMN pending_seed BIGINT NOT NULL DEFAULT 0;
+      )sql",
+      // 5: as above.
+      R"sql(
+        ALTER TABLE accounts ADD COLUMN cycle_open BIGINT NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN cycle_score BIGINT NOT NULL DEFAULT 0;
+        ALTER TABLE accounts ADD COLUMN cycle_row BIGINT NOT NULL DEFAULT 0;
       )sql",
   };
   return steps;

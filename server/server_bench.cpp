@@ -4,7 +4,9 @@
 //     from several keep-alive clients at once;
 //   - relay latency: the time from one seat's send to the other seat's
 //     receipt of a 20-character step frame, p50/p99, over whole games that
-//     two computer seats play through the relay (which checks every step).
+//     two computer seats play through the relay (which checks every step);
+//   - the replay of a rated game, as the account service runs it before a
+//     settlement: microseconds per whole game, p50/p99.
 // It stops by itself and removes its scratch files.
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -26,6 +28,7 @@
 
 #include "server/form_fields.h"
 #include "server/quarlo_server.h"
+#include "net/game_replay.h"
 #include "net/tour_computer.h"
 #include "server/relay_frames.h"
 
@@ -218,11 +221,28 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 
+  // The replay of a rated game's settlement, game by game: honest games of
+  // the computer against itself, each replayed from its seed and steps.
+  std::vector<quarlo::RecordedGame> games;
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) games.push_back(quarlo::PlayGameAgainstComputer(seed, 0));
+  std::vector<double> replays;
+  const auto replay_end = Clock::now() + std::chrono::duration<double>(std::min(seconds, 1.0));
+  bool replayed = true;
+  for (std::size_t i = 0; replayed && (i < games.size() || Clock::now() < replay_end); ++i) {
+    const quarlo::RecordedGame& game = games[i % games.size()];
+    const auto t0 = Clock::now();
+    const quarlo::ReplayVerdict verdict = quarlo::ReplayGameAgainstComputer(i % games.size() + 1, 0, game.steps);
+    replays.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    replayed = verdict.proven && verdict.result == game.result;
+  }
+
   std::printf("score table reads: %zu requests in %.2f s from %d clients: %.0f requests/s, p50 %.0f us, p99 %.0f us, "
               "%ld failed\n",
               all.size(), http_elapsed, clients, static_cast<double>(all.size()) / http_elapsed,
               Percentile(all, 0.50), Percentile(all, 0.99), failures.load());
   std::printf("relay frames: %zu relayed, latency p50 %.0f us, p99 %.0f us\n", relay.size(), Percentile(relay, 0.50),
               Percentile(relay, 0.99));
-  return (all.empty() || relay.empty() || failures > 0) ? 1 : 0;
+  std::printf("rated game replays: %zu games, p50 %.1f us, p99 %.1f us per game\n", replays.size(),
+              Percentile(replays, 0.50), Percentile(replays, 0.99));
+  return (all.empty() || relay.empty() || failures > 0 || !replayed) ? 1 : 0;
 }

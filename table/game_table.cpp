@@ -98,7 +98,9 @@ void GameTable::StartGame(const GameSetup& setup, std::unique_ptr<InputSource> s
   inputs_.clear();
   view_->ClearTable();
   GameSetup s = setup;
-  if (packSource_) s.packSource = packSource_;
+  // A game dealt from a given seed (a rated game, which the service
+  // replays) keeps the packs of that seed.
+  if (packSource_ && !s.seed) s.packSource = packSource_;
   if (const char* seed = std::getenv("QUARLO_SEED"); seed && !s.seed) s.seed = std::strtoull(seed, nullptr, 10);
   game_ = std::make_unique<Game>(s);
   seatOne_ = seatOne ? std::move(seatOne) : std::make_unique<ComputerSeatOne>();

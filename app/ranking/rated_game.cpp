@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "net/game_replay.h"
 #include "online/reply_reader.h"
 #include "resources/words.h"
 #include "table/paint_helpers.h"
@@ -45,6 +46,7 @@ void RatedGameService::WriteCharge(GameRecord read, GameRecord charged, int atte
        [self, read, charged, attempt, done = std::move(done)](WebResult result) mutable {
          if (!self) return;
          if (result.ok && ReplyDone(result.body)) {
+           self->seed_ = PrechargeSeed(result.body);
            done(read);
            return;
          }
@@ -58,6 +60,14 @@ void RatedGameService::WriteCharge(GameRecord read, GameRecord charged, int atte
            if (self) self->WriteCharge(read, charged, attempt + 1, std::move(done));
          });
        });
+}
+
+void RatedGameService::Prepare(GameSetup& setup) const {
+  if (seed_) setup.seed = *seed_;
+}
+
+void RatedGameService::RecordStep(const Moved& moved) {
+  if (auto text = StepText({moved.player, moved.move})) steps_ += *text;
 }
 
 void RatedGameService::Settle(const GameRecord& atStart, int g, std::function<void(std::optional<GameRecord>)> done) {
@@ -82,7 +92,8 @@ void RatedGameService::Settle(const GameRecord& atStart, int g, std::function<vo
            return;
          }
          const GameRecord settled = SettlementRecord(*now, atStart, g);
-         Send(self->transport_, self->account_, WriteGameRecordRequest(self->user_.nick, self->user_.pw, settled),
+         Send(self->transport_, self->account_,
+              SettleGameRecordRequest(self->user_.nick, self->user_.pw, settled, self->seed_.value_or(0), self->steps_),
               [self, settled, retry, done = std::move(done)](WebResult written) mutable {
                 if (!self) return;
                 if (written.ok && ReplyDone(written.body))

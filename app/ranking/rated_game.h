@@ -9,10 +9,12 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "engine/game.h"
 #include "online/service_requests.h"
 #include "online/web_request.h"
 #include "resources/words.h"
@@ -44,8 +46,15 @@ class RatedGameService : public QObject {
   // written; the game must not start then.
   void Precharge(std::function<void(std::optional<GameRecord>)> done);
 
+  // The charged game deals its packs from the seed the service answered
+  // the charge with, so that the service can replay it.
+  void Prepare(GameSetup& setup) const;
+  // Every step of the game, either player's, in the order the game took it.
+  void RecordStep(const Moved& moved);
+
   // Takes the charge back and counts the result `g`; `atStart` is what
-  // Precharge handed over. On a failure the player is asked whether to try
+  // Precharge handed over. The game's seed and steps go with it: the
+  // service replays them. On a failure the player is asked whether to try
   // again; `done` gets the record written, or nothing when the player gave
   // up (the charge then stays).
   void Settle(const GameRecord& atStart, int g, std::function<void(std::optional<GameRecord>)> done);
@@ -67,6 +76,8 @@ class RatedGameService : public QObject {
   std::string ranking_;
   AccountUser user_;
   RatedGameHooks hooks_;
+  std::optional<std::uint64_t> seed_;  // from the charge's answer
+  std::string steps_;
 };
 
 }  // namespace quarlo

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     server.Post("/ranking", std::string("gid=80&nick=") + s.nick + "&city=" + s.city + "&country=" + s.country +
                                 "&score=" + std::to_string(s.score) + "&R7=M&R8=5.7f&R9=#&R10=#*");
   server.CreateAccount("Ranked", "secret1", "Paris");
-  for (int game = 0; game < 12; ++game) server.PlayRatedGame("Ranked", "secret1", game < 7 ? 20 : 0);
+  for (int game = 0; game < 12; ++game) server.PlayRatedGame("Ranked", "secret1", game < 7 ? 20 : game % 2 ? 10 : -10);
   for (int i = 0; i < 3; ++i) server.Post("/statistics", "gid=80&stat1=1&stat2=" + std::to_string(i == 0));
   server.Post("/statistics", "gid=80&R1=1&R2=0&R3=30&R4=0&R5=0&R6=0&R7=0&R8=0&R9=0&R10=0&R11=0&R12=0");
   server.Post("/statistics", "gid=80&R1=1&R2=0&R3=0&R4=50&R5=1&R6=0&R7=0&R8=0&R9=0&R10=0&R11=0&R12=0");

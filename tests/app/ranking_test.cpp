@@ -6,9 +6,11 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <array>
 #include <deque>
 #include <fstream>
 
+#include "net/game_replay.h"
 #include "online/deployment.h"
 #include "online/online_session.h"
 #include "online/qt_web_transport.h"
@@ -143,6 +145,10 @@ TEST_F(RankingGame, AbandonedAndPlayedRatedGamesChargeAndSettleTheAccount) {
   EXPECT_NEAR(r.rating, 0.1 + (g - 70) / 2.0, 1e-6);  // the charge taken back, the result counted
   EXPECT_EQ(r.konL, 1);
   EXPECT_EQ(r.score, g);
+  // Taken at the first try: the service dealt the game from the seed it
+  // answered the charge with and replayed the steps the table took, clicks
+  // and the computer's alike, to this result; a settlement without them is
+  // refused (the attack tests).
   EXPECT_TRUE(questions.empty());
 
   // The finished game reaches the statistics too; nothing waits for that
@@ -161,11 +167,13 @@ TEST_F(RankingGame, AbandonedAndPlayedRatedGamesChargeAndSettleTheAccount) {
 
 TEST_F(RankingGame, TheTwentiethRatedGameSubmitsTheCycle) {
   SignInRated("Cycler");
-  // The service takes rated games one by one: two cycles (150, then 0) and
-  // 19 games of a third that stand at 200.
+  // The service takes rated games one by one: two cycles and 19 games of a
+  // third. Every game is played out from the seed its pre-charge answered.
+  std::array<int, 3> cycles{};
   for (int game = 0; game < 59; ++game) {
-    const int g = game < 15 ? 10 : game >= 40 && game < 50 ? 20 : 0;
-    ASSERT_TRUE(server.PlayRatedGame("Cycler", "secret1", g)) << game;
+    const std::optional<int> g = server.PlayRatedGame("Cycler", "secret1", game % 2 ? -10 : 20);
+    ASSERT_TRUE(g) << game;
+    cycles[static_cast<std::size_t>(game / 20)] += *g;
   }
 
   window->StartRatedGame();
@@ -183,11 +191,11 @@ TEST_F(RankingGame, TheTwentiethRatedGameSubmitsTheCycle) {
   EXPECT_EQ(r.konL, 0);
   EXPECT_EQ(r.score, 0);
   EXPECT_EQ(r.sessions, 3);
-  EXPECT_EQ(r.best, std::max(150, 200 + g));
+  EXPECT_EQ(r.best, std::max({0, cycles[0], cycles[1], cycles[2] + g}));
   const auto table = ReadScoreTableReply(server.PostList("/ranking", {{"gid", "380"}}));
   ASSERT_EQ(table.size(), 1u);
   EXPECT_EQ(table[0].nick, "Cycler");
-  EXPECT_EQ(table[0].score, 200 + g);
+  EXPECT_EQ(table[0].score, cycles[2] + g);
   EXPECT_EQ(end->Content().lines[0].text.empty(), false);
 
   QTest::mouseClick(end->OkButton(), Qt::LeftButton);
@@ -202,7 +210,8 @@ TEST_F(RankingGame, TheWindowsShowTheTablesTheStatisticsAndTakeALike) {
                   .find('$'),
               std::string::npos);
   SignInRated("Ranked");
-  ASSERT_TRUE(server.PlayRatedGame("Ranked", "secret1", 10));  // a rating of 10 + 1/20
+  const std::optional<int> ranked = server.PlayRatedGame("Ranked", "secret1");  // a rating of the result + 1/20
+  ASSERT_TRUE(ranked);
   // A local cycle in the club file.
   const fs::path club = ClubFilePath(dir, false);
   for (int game = 0; game < 20; ++game) {
@@ -233,7 +242,7 @@ TEST_F(RankingGame, TheWindowsShowTheTablesTheStatisticsAndTakeALike) {
   ASSERT_TRUE(WaitUntil([&] { return !reader->Rows()->Waiting(); }, 4000));
   ASSERT_EQ(reader->Rows()->Rows().size(), 1u);
   EXPECT_EQ(reader->Rows()->Rows()[0].nick, "Ranked");
-  EXPECT_EQ(reader->Rows()->Rows()[0].value, "10.05");
+  EXPECT_EQ(reader->Rows()->Rows()[0].value, QString::number(*ranked + 0.05, 'f', 2));
   // The tournament's table, in another order: empty, but no failure.
   reader->Choose(TopTenTable::Tournament);
   reader->ChooseTournamentKind('r');
@@ -431,12 +440,11 @@ class RatedService : public ::testing::Test {
  protected:
   void SetUp() override {
     server.Start();
-    const std::string base = "http://127.0.0.1:" + std::to_string(server.port());
+    base = "http://127.0.0.1:" + std::to_string(server.port());
     server.CreateAccount("Retry", "secret1");
     user = ReadAccountReply(server.PostList("/account", {{"nick", "Retry"}, {"pw", "secret1"}, {"label0", "0"}}),
                             "Retry", "secret1")
                .value();
-    RatedGameHooks hooks;
     hooks.cue = [this](const QString& cue) { cues.push_back(cue); };
     hooks.ask = [this](const QString& text, std::function<void(bool)> answer) {
       questions.push_back(text);
@@ -450,6 +458,18 @@ class RatedService : public ::testing::Test {
   GameRecord Record() {
     return ReadGameRecordReply(server.PostList("/account", {{"nick", "Retry"}, {"pw", "secret1"}, {"crdqv2best", "0"}}))
         .value_or(GameRecord{});
+  }
+  // The charged game played out from its seed by the computer's rules in
+  // both seats, every step handed to the service as the table hands them;
+  // the player's result.
+  int PlayOut(const GameRecord& start) {
+    GameSetup setup;
+    service->Prepare(setup);
+    EXPECT_TRUE(setup.seed.has_value()) << "the charge's answer carries the seed";
+    const RecordedGame game = PlayGameAgainstComputer(setup.seed.value_or(0), start.konL);
+    const std::vector<ReplayStep> steps = ReadSteps(game.steps).value();
+    for (const ReplayStep& step : steps) service->RecordStep({step.player, step.move});
+    return game.result;
   }
   template <class T>
   std::optional<T> Wait(std::function<void(std::function<void(std::optional<T>)>)> start) {
@@ -466,6 +486,8 @@ class RatedService : public ::testing::Test {
 
   server::testing::TestServer server;
   FlakyTransport transport;
+  std::string base;
+  RatedGameHooks hooks;
   AccountUser user;
   std::unique_ptr<RatedGameService> service;
   std::vector<QString> cues, questions;
@@ -499,24 +521,34 @@ TEST_F(RatedService, SettlementAndCycleSubmissionAskBeforeTheyTryAgain) {
   // The read fails, the player says yes, the second round goes through.
   transport.failPlan = {true};
   answers = {true};
-  const auto settled = Wait<GameRecord>([&](auto done) { service->Settle(start, 70, done); });
+  const int g = PlayOut(start);
+  const auto settled = Wait<GameRecord>([&](auto done) { service->Settle(start, g, done); });
   ASSERT_TRUE(settled.has_value());
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0], "Could not connect to server!\nRepeat?");
-  EXPECT_NEAR(Record().rating, 70.05, 1e-9);  // the first rated game, won 7:0
+  EXPECT_NEAR(Record().rating, g + 0.05, 1e-9);  // the first rated game
 
   // A failed write and a "no": the charge of the next game stays.
+  service = std::make_unique<RatedGameService>(transport, base + "/account", base + "/ranking", user, hooks);
   const GameRecord second = Wait<GameRecord>([this](auto done) { service->Precharge(done); }).value();
+  const int g2 = PlayOut(second);
   transport.failPlan = {false, true};
   answers = {false};
-  EXPECT_FALSE(Wait<GameRecord>([&](auto done) { service->Settle(second, 70, done); }).has_value());
+  EXPECT_FALSE(Wait<GameRecord>([&](auto done) { service->Settle(second, g2, done); }).has_value());
   EXPECT_EQ(Record().kon, 2);
-  EXPECT_NEAR(Record().rating, PrechargedRating(1, 70.05), 1e-9);
+  EXPECT_NEAR(Record().rating, PrechargedRating(1, g + 0.05), 1e-9);
 
+  // A cycle of 20 settled games; the account table takes its sum.
+  int cycle = 0;
+  for (int game = 0; game < 20; ++game) {
+    const std::optional<int> result = server.PlayRatedGame("Retry", "secret1");
+    ASSERT_TRUE(result) << game;
+    cycle += *result;
+  }
   questions.clear();
   transport.failPlan = {true};
   answers = {true};
-  const auto place = Wait<int>([this](auto done) { service->SubmitCycle(350, done); });
+  const auto place = Wait<int>([&](auto done) { service->SubmitCycle(cycle, done); });
   ASSERT_EQ(place, 1);
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0], "Unable to write the result of the game! Repeat?");

@@ -2,6 +2,8 @@
 // same readers the program uses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "online/reply_reader.h"
 #include "online/reply_writer.h"
 #include "server_fixture.h"
@@ -18,12 +20,12 @@ class AccountTest : public ::testing::Test {
     return ReplyRecord(server.PostList("/account", {{"nick", nick}, {"pw", pw}, {"crdqv2best", "0"}}));
   }
   std::string WriteRecord(const std::string& nick, const std::string& pw, long kon, long best, double rating,
-                          long ses, long konl, long score) {
+                          long ses, long konl, long score, const std::string& more = "") {
     return server.Post("/account", "nick=" + nick + "&pw=" + pw + "&crdqv2kon=" + std::to_string(kon) +
                                        "&crdqv2best=" + std::to_string(best) + "&crdqv2rating=" +
                                        FormatDecimal(rating) + "&crdqv2ses=" + std::to_string(ses) +
                                        "&crdqv2konl=" + std::to_string(konl) + "&crdqv2score=" +
-                                       std::to_string(score) + "&crdqv2R1=0&crdqv2R2=#");
+                                       std::to_string(score) + "&crdqv2R1=0&crdqv2R2=#" + more);
   }
 
   TestServer server;
@@ -102,25 +104,31 @@ TEST_F(AccountTest, RatedGameCycleStartAndFinish) {
   double k = ReplyDecimal((*record)[1]), r = ReplyDecimal((*record)[3]);
   EXPECT_EQ(k, 0);
   const double worst = (k * (r - k / 20) - 70) / (k + 1) + (k + 1) / 20;
-  EXPECT_TRUE(ReplyHasToken(WriteRecord("Bob", "secret1", 1, 0, worst, 0, 0, 0), "ok"));
+  // The answer carries the seed that deals the game.
+  const std::optional<std::uint64_t> seed = PrechargeSeed(WriteRecord("Bob", "secret1", 1, 0, worst, 0, 0, 0));
+  ASSERT_TRUE(seed);
+  const RecordedGame played = GameNear(*seed, 0, 30);
+  const int g = played.result;
 
-  // Finish after a 7:0 win: the service holds the worst case, take it back.
+  // Finish: the service holds the worst case, take it back.
   record = ReadRecord("Bob", "secret1");
   ASSERT_TRUE(record);
   k = ReplyDecimal((*record)[1]);
   r = ReplyDecimal((*record)[3]);
   EXPECT_EQ(k, 1);
   EXPECT_NEAR(r, -69.95, 1e-9);
-  const double settled = k / 20 + (70 + k * (r - k / 20) + 70) / k;
-  EXPECT_NEAR(settled, 70.05, 1e-9);
-  EXPECT_TRUE(ReplyHasToken(WriteRecord("Bob", "secret1", 1, 0, settled, 0, 1, 70), "ok"));
+  const double settled = k / 20 + (70 + k * (r - k / 20) + g) / k;
+  EXPECT_NEAR(settled, g + 0.05, 1e-9);
+  const std::string game = "&crdqv2seed=" + std::to_string(*seed) + "&crdqv2steps=" + played.steps;
+  EXPECT_TRUE(ReplyHasToken(WriteRecord("Bob", "secret1", 1, 0, settled, 0, 1, g), "no")) << "no steps";
+  EXPECT_TRUE(ReplyHasToken(WriteRecord("Bob", "secret1", 1, 0, settled, 0, 1, g, game), "ok"));
 
   record = ReadRecord("Bob", "secret1");
   ASSERT_TRUE(record);
   EXPECT_EQ((*record)[1], "1");
-  EXPECT_NEAR(ReplyDecimal((*record)[3]), 70.05, 1e-9);
+  EXPECT_NEAR(ReplyDecimal((*record)[3]), g + 0.05, 1e-9);
   EXPECT_EQ((*record)[5], "1");
-  EXPECT_EQ((*record)[6], "70");
+  EXPECT_EQ((*record)[6], std::to_string(g));
   EXPECT_EQ((*record)[8], "#");
 
   EXPECT_TRUE(ReplyHasToken(WriteRecord("Bob", "wrong", 2, 0, 99, 0, 0, 0), "no"));
@@ -130,25 +138,33 @@ TEST_F(AccountTest, RatedGameCycleStartAndFinish) {
 
 TEST_F(AccountTest, RatingPlaceAndBestRatedList) {
   // One game each: the rating is the result + 1/20.
-  const std::pair<const char*, int> players[] = {{"Ann", 10}, {"Bob", 40}, {"Cid", -10}};
-  for (const auto& [nick, g] : players) {
+  std::vector<std::pair<int, std::string>> played;
+  for (const char* nick : {"Ann", "Bob", "Cid"}) {
     server.CreateAccount(nick, "secret1", "Oslo");
-    ASSERT_TRUE(server.PlayRatedGame(nick, "secret1", g));
+    const std::optional<int> g = server.PlayRatedGame(nick, "secret1", nick[0] == 'B' ? 40 : -10);
+    ASSERT_TRUE(g);
+    played.emplace_back(*g, nick);
   }
   server.CreateAccount("Dan", "secret1");  // never played: not listed
-  EXPECT_EQ(ReplyNumber(server.Post("/account", "crdqv2rating=10.05")), 2);
-  EXPECT_EQ(ReplyNumber(server.Post("/account", "crdqv2rating=100")), 1);
-  EXPECT_EQ(ReplyNumber(server.Post("/account", "crdqv2rating=-50")), 4);
+  // Best first; the same rating in the order of the nicks.
+  std::sort(played.begin(), played.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
+  for (double rating : {100.0, played[0].first + 0.05, played[0].first + 0.04, played[2].first + 0.05, -100.0}) {
+    long long above = 0;
+    for (const auto& p : played) above += p.first + 0.05 > rating + 1e-9;
+    EXPECT_EQ(ReplyNumber(server.Post("/account", "crdqv2rating=" + FormatDecimal(rating))), above + 1) << rating;
+  }
 
   const auto rows = ReplyRecordList(server.PostList("/account", {{"crdqv2kon", "0"}}));
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0][2], "Bob");
   EXPECT_EQ(rows[0][3], "Oslo");
   EXPECT_EQ(rows[0][5], "1-015");
   EXPECT_EQ(rows[0][6], "M");
-  EXPECT_NEAR(ReplyDecimal(rows[0][7]), 40.05, 1e-9);
-  EXPECT_EQ(rows[1][2], "Ann");
-  EXPECT_EQ(rows[2][2], "Cid");
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(ReplyDecimal(rows[i][7]), played[i].first + 0.05, 1e-9) << i;
+    EXPECT_EQ(rows[i][2], played[i].second) << i;
+  }
 }
 
 TEST_F(AccountTest, PhotoUploadIsCheckedAgainstTheAccount) {

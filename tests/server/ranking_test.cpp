@@ -29,11 +29,18 @@ TEST_F(RankingTest, ScoresReadBackInOrderWithThePlaceReached) {
   EXPECT_EQ(ReplyNumber(Submit(80, "Bob", 300)), 1);
   EXPECT_EQ(ReplyNumber(Submit(80, "Cid", 120)), 3) << "a tie goes after the earlier row";
   EXPECT_EQ(ReplyNumber(Submit(80, "Dan", -40)), 4);
+  // The account table takes the cycle an account closed, with its password.
   server.CreateAccount("Eve", "secret1");
-  EXPECT_EQ(ReplyNumber(server.Post("/ranking", "gid=380&nick=Eve&city=Moscow&country=France&score=10&R7=W"
-                                                 "&R8=5.7f&R9=#&R10=#*&pw=secret1")),
+  int cycle = 0;
+  for (int game = 0; game < 20; ++game) {
+    const std::optional<int> g = server.PlayRatedGame("Eve", "secret1");
+    ASSERT_TRUE(g);
+    cycle += *g;
+  }
+  EXPECT_EQ(ReplyNumber(server.Post("/ranking", "gid=380&nick=Eve&city=Moscow&country=France&score=" +
+                                                 std::to_string(cycle) + "&R7=W&R8=5.7f&R9=#&R10=#*&pw=secret1")),
             1)
-      << "tables are separate; the account table takes accounts with their password";
+      << "tables are separate";
 
   const auto rows = Table(80);
   ASSERT_EQ(rows.size(), 4u);

@@ -13,7 +13,12 @@ TEST(RestartTest, DataIsFoundAgainAfterARestart) {
   server.Start();
   server.CreateAccount("Ann", "secret1");
   server.CreateAccount("Bob", "secret1");
-  for (int g : {10, 20, 10}) ASSERT_TRUE(server.PlayRatedGame("Ann", "secret1", g));
+  int rated = 0;
+  for (int game = 0; game < 3; ++game) {
+    const std::optional<int> g = server.PlayRatedGame("Ann", "secret1");
+    ASSERT_TRUE(g);
+    rated += *g;
+  }
   server.Post("/account", "nick=Ann&pw=secret1&labelinfosave=0&namei=Anna&about=Hello there");
   server.Post("/ranking", "gid=80&nick=Ann&city=Paris&country=1-015&score=300&R7=W&R8=5.7f&R9=#&R10=#*&pw=secret1");
   server.Post("/ranking",
@@ -41,8 +46,8 @@ TEST(RestartTest, DataIsFoundAgainAfterARestart) {
   const auto record = ReplyRecord(server.PostList("/account", {{"nick", "Ann"}, {"pw", "secret1"}, {"crdqv2best", "0"}}));
   ASSERT_TRUE(record);
   EXPECT_EQ((*record)[1], "3");
-  EXPECT_NEAR(ReplyDecimal((*record)[3]), 40.0 / 3 + 3.0 / 20, 1e-6);
-  EXPECT_EQ((*record)[6], "40");
+  EXPECT_NEAR(ReplyDecimal((*record)[3]), rated / 3.0 + 3.0 / 20, 1e-6);
+  EXPECT_EQ((*record)[6], std::to_string(rated));
   const auto card = ReplyRecord(server.PostList("/account", {{"nick", "Ann"}, {"labelinforead", "0"}}), '~');
   ASSERT_TRUE(card);
   EXPECT_EQ((*card)[1], "Anna");

@@ -21,7 +21,12 @@
 #include "online/reply_reader.h"
 #include "online/service_requests.h"
 #include "online/web_request.h"
+#include "engine/input_source.h"
+#include "engine/seat_two_computer.h"
+#include "net/game_replay.h"
+#include "online/rated_record.h"
 #include "server/relay_frames.h"
+#include <variant>
 
 namespace quarlo::server::testing {
 
@@ -128,17 +133,76 @@ void TestServer::Stop() {
   server_.reset();
 }
 
-bool TestServer::PlayRatedGame(const std::string& nick, const std::string& pw, int g) {
-  auto read = [&] {
-    return ReadGameRecordReply(PostList("/account", ReadGameRecordRequest(nick, pw).fields));
-  };
-  const auto atStart = read();
-  if (!atStart) return false;
-  if (!ReplyHasToken(Post("/account", FormBody(WriteGameRecordRequest(nick, pw, PrechargeRecord(*atStart)).fields)), "ok"))
-    return false;
-  const auto now = read();
-  return now && ReplyHasToken(Post("/account", FormBody(WriteGameRecordRequest(nick, pw, SettlementRecord(*now, *atStart, g)).fields)),
-                              "ok");
+std::optional<std::uint64_t> TestServer::Precharge(const std::string& nick, const std::string& pw,
+                                                   GameRecord* atStart) {
+  const auto read = ReadGameRecordReply(PostList("/account", ReadGameRecordRequest(nick, pw).fields));
+  if (!read) return std::nullopt;
+  if (atStart) *atStart = *read;
+  return PrechargeSeed(Post("/account", FormBody(WriteGameRecordRequest(nick, pw, PrechargeRecord(*read)).fields)));
+}
+
+std::string TestServer::Settle(const std::string& nick, const std::string& pw, const GameRecord& atStart, int g,
+                               std::uint64_t seed, const std::string& steps) {
+  const auto now = ReadGameRecordReply(PostList("/account", ReadGameRecordRequest(nick, pw).fields));
+  if (!now) return "<no record>";
+  return Post("/account",
+              FormBody(SettleGameRecordRequest(nick, pw, SettlementRecord(*now, atStart, g), seed, steps).fields));
+}
+
+std::optional<int> TestServer::PlayRatedGame(const std::string& nick, const std::string& pw, int wanted) {
+  GameRecord atStart;
+  const std::optional<std::uint64_t> seed = Precharge(nick, pw, &atStart);
+  if (!seed) return std::nullopt;
+  const RecordedGame game = GameNear(*seed, atStart.konL, wanted);
+  if (!ReplyHasToken(Settle(nick, pw, atStart, game.result, *seed, game.steps), "ok")) return std::nullopt;
+  return game.result;
+}
+
+RecordedGame GameNear(std::uint64_t seed, int gamesPlayed, int wanted) {
+  static const Move kChoices[] = {
+      {MoveKind::OrderUp},   {MoveKind::Pass, 1},   {MoveKind::Pass, 2},   {MoveKind::NameTrump, 0, kHearts},
+      {MoveKind::NameTrump, 0, kDiamonds},          {MoveKind::NameTrump, 0, kClubs},
+      {MoveKind::NameTrump, 0, kSpades},            {MoveKind::Discard, 1}, {MoveKind::Discard, 2},
+      {MoveKind::Discard, 3}, {MoveKind::Discard, 4}, {MoveKind::Discard, 5}, {MoveKind::Discard, 6},
+      {MoveKind::Play, 1},   {MoveKind::Play, 2},   {MoveKind::Play, 3},   {MoveKind::Play, 4},
+      {MoveKind::Play, 5},   {MoveKind::Play, 6}};
+  std::mt19937 random(static_cast<unsigned>(seed));
+  std::optional<RecordedGame> nearest;
+  for (int attempt = 0; attempt < 2000; ++attempt) {
+    const int straying = attempt % 6;  // in 10: how often seat 2 leaves the computer's rules
+    GameSetup setup;
+    setup.seed = seed;
+    setup.gamesPlayed = gamesPlayed;
+    Game game(setup);
+    game.NewGame();
+    ComputerSeatOne seat1;
+    SeatTwoComputer seat2;
+    RecordedGame played;
+    for (int guard = 0; guard < 5000 && game.CurrentPhase() != Phase::GameOver; ++guard) {
+      if (game.SeatOneToAct() != SeatOneTurn::None) {
+        seat1.PhaseStep(game);
+      } else {
+        std::vector<Move> legal;
+        if (static_cast<int>(random() % 10) < straying)
+          for (const Move& m : kChoices) {
+            Game tried = game;
+            if (TakeStep(tried, 2, m)) legal.push_back(m);
+          }
+        if (legal.empty())
+          seat2.PhaseStep(game);
+        else
+          TakeStep(game, 2, legal[random() % legal.size()]);
+      }
+      for (const Effect& e : game.TakeEffects())
+        if (const Moved* m = std::get_if<Moved>(&e)) played.steps += StepText({m->player, m->move}).value_or("");
+    }
+    if (game.CurrentPhase() != Phase::GameOver) continue;
+    const auto& points = game.State().scores;
+    played.result = 10 * (points[2] - points[1]);
+    if (!nearest || std::abs(played.result - wanted) < std::abs(nearest->result - wanted)) nearest = played;
+    if (played.result == wanted) break;
+  }
+  return nearest.value_or(PlayGameAgainstComputer(seed, gamesPlayed));
 }
 
 httplib::Client TestServer::Client() {

@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "net/game_replay.h"
+#include "online/service_requests.h"
 #include "server/quarlo_server.h"
 
 namespace quarlo::server::testing {
@@ -70,8 +73,18 @@ class TestServer {
   // Helpers over the account service.
   std::string CreateAccount(const std::string& nick, const std::string& pw, const std::string& city = "Paris");
   // One rated game as the program plays it: the pre-charge before the game,
-  // then the settlement with the result g. True when both were accepted.
-  bool PlayRatedGame(const std::string& nick, const std::string& pw, int g);
+  // then a game from the seed it answered, played out and settled with its
+  // steps. The packs of a seed may never let the player reach a result, so
+  // the game is the one nearest to `wanted` that turns up. Its result, or
+  // nothing when the service refused a step.
+  std::optional<int> PlayRatedGame(const std::string& nick, const std::string& pw, int wanted = 10);
+  // The pre-charge alone: the seed it answered, nothing when refused;
+  // `atStart` gets the record as it was read before it.
+  std::optional<std::uint64_t> Precharge(const std::string& nick, const std::string& pw, GameRecord* atStart);
+  // The settlement alone: the record read now with the result g, the seed
+  // and the steps as given; the service's answer.
+  std::string Settle(const std::string& nick, const std::string& pw, const GameRecord& atStart, int g,
+                     std::uint64_t seed, const std::string& steps);
 
  private:
   std::filesystem::path dir_;
@@ -99,6 +112,12 @@ class RelayClient {
   int fd_ = -1;
   std::chrono::milliseconds wait_;
 };
+
+// An honest game against the computer from `seed` (the player's count
+// before it: `gamesPlayed`), its result for the player as near to `wanted`
+// as turns up: seat 2 plays by the computer's rules and now and then takes
+// another legal step.
+RecordedGame GameNear(std::uint64_t seed, int gamesPlayed, int wanted);
 
 // A frame as the program sends it: padded with "#", seat digit last.
 std::string Frame(const std::string& text, int seat);
