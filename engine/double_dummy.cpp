@@ -1,5 +1,6 @@
 #include "engine/double_dummy.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace quarlo {
@@ -25,6 +26,19 @@ CardMask DropEquivalents(CardMask moves, CardMask own, CardMask remaining) {
   return kept;
 }
 
+// Takes a move's value into the best of the side to play (side 0 maximises)
+// and narrows the window; true when the rest cannot matter.
+bool Take(bool max, int v, int& best, int& alpha, int& beta) {
+  if (max) {
+    best = std::max(best, v);
+    alpha = std::max(alpha, best);
+  } else {
+    best = std::min(best, v);
+    beta = std::min(beta, best);
+  }
+  return alpha >= beta;
+}
+
 class Search {
  public:
   Search(int trumpIndex, SolverStats* stats) : trump_(trumpIndex), stats_(stats) {}
@@ -47,15 +61,7 @@ class Search {
     for (CardMask m = moves; m;) {
       const int c = 31 - std::countl_zero(m);
       m &= ~(1u << c);
-      const int v = Follow(h0, h1, leader, c, alpha, beta);
-      if (max) {
-        if (v > best) best = v;
-        if (best > alpha) alpha = best;
-      } else {
-        if (v < best) best = v;
-        if (best < beta) beta = best;
-      }
-      if (alpha >= beta) break;
+      if (Take(max, Follow(h0, h1, leader, c, alpha, beta), best, alpha, beta)) break;
     }
     return best;
   }
@@ -77,15 +83,7 @@ class Search {
       const CardMask n0 = h0 & ~(1u << (leader == 0 ? c : d));
       const CardMask n1 = h1 & ~(1u << (leader == 0 ? d : c));
       const int won = winner == 0 ? 1 : 0;
-      const int v = won + Lead(n0, n1, winner, alpha - won, beta - won);
-      if (max) {
-        if (v > best) best = v;
-        if (best > alpha) alpha = best;
-      } else {
-        if (v < best) best = v;
-        if (best < beta) beta = best;
-      }
-      if (alpha >= beta) break;
+      if (Take(max, won + Lead(n0, n1, winner, alpha - won, beta - won), best, alpha, beta)) break;
     }
     return best;
   }

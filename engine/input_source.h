@@ -3,7 +3,7 @@
 // (on their messages). All of them feed the same Game steps.
 #pragma once
 
-#include "engine/game.h"
+#include "engine/levels.h"
 
 namespace quarlo {
 
@@ -17,9 +17,16 @@ class InputSource {
 
 // The computer in seat 1: it bids, discards and plays when the game asks,
 // on the first tick after its turn begins.
+// Normal plays by the computer's fixed rules; the other levels through a
+// LevelPlayer of their own.
 class ComputerSeatOne : public InputSource {
  public:
+  explicit ComputerSeatOne(const PlayerConfig& config = {}) : player_(config) {}
   void PhaseStep(Game& game) override;
+  LevelPlayer& Player() { return player_; }
+
+ private:
+  LevelPlayer player_;
 };
 
 }  // namespace quarlo

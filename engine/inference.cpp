@@ -1,0 +1,144 @@
+#include "engine/inference.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "engine/deal.h"
+
+namespace quarlo {
+
+namespace {
+
+// Worth as a trump by strength as the rules see it (1 nine .. 8 right bower).
+constexpr std::array<double, 9> kTrumpWorth = {0, 0.35, 0.40, 0, 0.50, 0.60, 0.75, 0.90, 1.00};
+// Worth as a side card by base strength.
+constexpr std::array<double, 7> kSideWorth = {0, 0, 0, 0, 0.05, 0.25, 0.60};
+
+// Where a reasonable player's bids turn from rare to usual, and how soft
+// the turn is.
+constexpr double kBidPoint = 2.7;
+constexpr double kSoftness = 0.3;
+// The share of the turned card's worth a non-dealer gives the dealer by
+// ordering it up.
+constexpr double kGiftShare = 0.5;
+// No hand is impossible: a player may misjudge.
+constexpr double kLeast = 1e-4;
+
+double Chance(double strength) { return 1.0 / (1.0 + std::exp(-(strength - kBidPoint) / kSoftness)); }
+
+EffCard Effective(int bit, Suit trump) {
+  const CardCode c = SetCard(bit);
+  return EffectiveCard(c, BaseStrength(c.rank), trump);
+}
+
+}  // namespace
+
+int SetBit(CardCode card) {
+  if (!IsValidCard(card)) return -1;
+  return (BaseStrength(card.rank) - 1) * 4 + SuitIndex(card.suit) - 1;
+}
+
+CardCode SetCard(int bit) { return CardByNumber(bit + 1); }
+
+CardSet SetOf(const Hand& hand) {
+  CardSet s = 0;
+  for (int i = 1; i <= kHandPlaces; ++i)
+    if (const int b = SetBit(hand.cards[i]); b >= 0) s |= 1u << b;
+  return s;
+}
+
+CardSet CardsOfSuit(Suit suit, Suit trump) {
+  CardSet s = 0;
+  for (int b = 0; b < 24; ++b)
+    if (Effective(b, trump).code.suit == suit) s |= 1u << b;
+  return s;
+}
+
+double TrumpStrength(CardSet hand, Suit trump) {
+  double v = 0;
+  int trumps = 0;
+  std::array<int, 5> bySuit{};
+  for (CardSet m = hand; m; m &= m - 1) {
+    const EffCard e = Effective(std::countr_zero(m), trump);
+    if (e.code.suit == trump) {
+      v += kTrumpWorth[e.strength];
+      ++trumps;
+    } else {
+      v += kSideWorth[e.strength];
+      ++bySuit[static_cast<std::size_t>(SuitIndex(e.code.suit))];
+    }
+  }
+  if (trumps >= 3) v += 0.25 * (trumps - 2);
+  if (trumps >= 2)
+    for (int s = 1; s <= 4; ++s)
+      if (kSuitOrder[static_cast<std::size_t>(s)] != trump && bySuit[static_cast<std::size_t>(s)] == 0) v += 0.15;
+  return v;
+}
+
+int ReasonableDiscard(CardSet six, Suit trump) {
+  std::array<int, 5> bySuit{};
+  for (CardSet m = six; m; m &= m - 1) ++bySuit[static_cast<std::size_t>(SuitIndex(Effective(std::countr_zero(m), trump).code.suit))];
+  int best = -1, bestScore = 1000;
+  for (CardSet m = six; m; m &= m - 1) {
+    const int b = std::countr_zero(m);
+    const EffCard e = Effective(b, trump);
+    const bool isTrump = e.code.suit == trump;
+    // Side cards before trumps; among them the lowest, and a lone card
+    // (not an ace) first, for the void it leaves.
+    int score = e.strength + (isTrump ? 100 : 0);
+    if (!isTrump && bySuit[static_cast<std::size_t>(SuitIndex(e.code.suit))] == 1 && e.strength < 6) score -= 10;
+    if (score < bestScore) {
+      bestScore = score;
+      best = b;
+    }
+  }
+  return best;
+}
+
+double ChanceToOrderUp(CardSet five, CardCode turned, bool dealer) {
+  const Suit trump = turned.suit;
+  const int t = SetBit(turned);
+  if (dealer) {
+    const CardSet six = five | (1u << t);
+    return Chance(TrumpStrength(six & ~(1u << ReasonableDiscard(six, trump)), trump));
+  }
+  return Chance(TrumpStrength(five, trump) - kGiftShare * kTrumpWorth[Effective(t, trump).strength]);
+}
+
+std::array<double, 5> ChancesToName(CardSet five, Suit turnedSuit) {
+  std::array<double, 5> strength{}, share{};
+  double most = 0, total = 0;
+  for (int s = 1; s <= 4; ++s) {
+    const Suit suit = kSuitOrder[static_cast<std::size_t>(s)];
+    if (suit == turnedSuit) continue;
+    strength[static_cast<std::size_t>(s)] = TrumpStrength(five, suit);
+    most = std::max(most, Chance(strength[static_cast<std::size_t>(s)]));
+  }
+  // Which suit it names: mostly its strongest.
+  for (int s = 1; s <= 4; ++s) {
+    if (kSuitOrder[static_cast<std::size_t>(s)] == turnedSuit) continue;
+    share[static_cast<std::size_t>(s)] = std::exp(strength[static_cast<std::size_t>(s)] / 0.25);
+    total += share[static_cast<std::size_t>(s)];
+  }
+  std::array<double, 5> out{};
+  out[0] = 1 - most;
+  for (int s = 1; s <= 4; ++s) out[static_cast<std::size_t>(s)] = most * share[static_cast<std::size_t>(s)] / total;
+  return out;
+}
+
+double HistoryLikelihood(CardSet five, const BidHistory& h) {
+  double l = 1;
+  if (h.firstRound == BidHistory::Passed) l *= 1 - ChanceToOrderUp(five, h.turned, h.opponentDeals);
+  if (h.firstRound == BidHistory::Took) {
+    // A dealer that took the card up is judged on the hand it kept.
+    l *= h.opponentDeals ? Chance(TrumpStrength(five, h.turned.suit)) : ChanceToOrderUp(five, h.turned, false);
+  }
+  if (h.secondRound != BidHistory::Nothing) {
+    const auto named = ChancesToName(five, h.turned.suit);
+    l *= h.secondRound == BidHistory::Passed ? named[0] : named[static_cast<std::size_t>(SuitIndex(h.named))];
+  }
+  return std::max(l, kLeast);
+}
+
+}  // namespace quarlo

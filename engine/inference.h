@@ -1,0 +1,51 @@
+// What the opponent's bids and passes say about its hand. The model is a
+// reasonable player, not any one computer's rules: it bids more often the
+// stronger its hand is for the suit, with no sharp threshold, so a hand a
+// little under the usual strength still bids now and then and a strong
+// hand nearly always does.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/cards.h"
+
+namespace quarlo {
+
+// A set of cards: bit n-1 for card number n (CardByNumber), trump-free.
+using CardSet = std::uint32_t;
+inline constexpr CardSet kAllCards = (1u << 24) - 1;
+
+int SetBit(CardCode card);  // -1 for an empty place
+CardCode SetCard(int bit);
+CardSet SetOf(const Hand& hand);
+// The cards of a set whose suit, as the rules see it under `trump`, is `suit`.
+CardSet CardsOfSuit(Suit suit, Suit trump);
+
+// Roughly the tricks a hand is worth with `trump` (five or fewer cards).
+double TrumpStrength(CardSet hand, Suit trump);
+// The card a dealer with six cards throws away: the weakest side card,
+// preferring one that leaves it void in a suit; a trump only when it holds
+// nothing else.
+int ReasonableDiscard(CardSet six, Suit trump);
+
+// The chance that a player with these five cards orders the turned card
+// up in the first round, as the dealer (who would take it) or not.
+double ChanceToOrderUp(CardSet five, CardCode turned, bool dealer);
+// The chances of naming each suit in the second round ([0] to pass).
+std::array<double, 5> ChancesToName(CardSet five, Suit turnedSuit);
+
+// The opponent's bidding as one seat saw it.
+struct BidHistory {
+  CardCode turned = kNoCard;
+  bool opponentDeals = false;
+  enum Said { Nothing, Passed, Took };
+  Said firstRound = Nothing;
+  Said secondRound = Nothing;
+  Suit named = kNoSuit;  // when it took trump in the second round
+};
+// How likely the opponent's bidding was with these five cards (the cards
+// it kept, when it dealt and took the turned card up).
+double HistoryLikelihood(CardSet five, const BidHistory& history);
+
+}  // namespace quarlo
