@@ -1,7 +1,8 @@
 // The beginner: it knows the rules and follows suit, but judges a hand by
-// its high cards with a good deal of guessing, overlooks that ordering up
-// hands the dealer a card, leads its high cards, wins a trick with the
-// highest card that does it and now and then plays any card at all.
+// its high cards with a good deal of guessing and bids boldly, overlooks
+// that ordering up hands the dealer a card, leads its high cards before
+// drawing trumps, takes every trick it can and now and then plays any card
+// at all.
 #include <vector>
 
 #include "engine/levels.h"
@@ -11,10 +12,10 @@ namespace quarlo {
 
 namespace {
 
-// Where the beginner starts to bid: a little bolder than a careful player.
-constexpr double kEasyBidPoint = 2.5;
+// Where the beginner starts to bid: bolder than a careful player.
+constexpr double kEasyBidPoint = 2.3;
 // How often it plays a card without thinking.
-constexpr int kCarelessPercent = 15;
+constexpr int kCarelessPercent = 5;
 
 double UnitDraw(Rng& rng) { return static_cast<double>(rng.Next() >> 11) * 0x1.0p-53; }
 
@@ -88,12 +89,18 @@ int EasyPlay(const SeatView& v, Rng& rng) {
       }
     return best;
   }
-  // The highest card that wins the trick, else the lowest.
+  // The cheapest card that wins the trick (a trump only when it cannot
+  // follow), else the lowest.
+  auto Cheaper = [&](int a, int b) {
+    const EffCard x = strength(a), y = strength(b);
+    const bool xt = x.code.suit == v.trump, yt = y.code.suit == v.trump;
+    return xt != yt ? !xt : x.strength < y.strength;
+  };
   const std::uint8_t ledStrength = BaseStrength(v.led.rank);
   int win = 0, low = 0;
   for (int i : legal) {
     const bool wins = TrickWinner(v.led, ledStrength, v.hand.cards[i], v.hand.strengths[i], 2, v.trump) == 1;
-    if (wins && (!win || strength(i).strength > strength(win).strength)) win = i;
+    if (wins && (!win || Cheaper(i, win))) win = i;
     if (!low || strength(i).strength < strength(low).strength) low = i;
   }
   return win ? win : low;

@@ -27,6 +27,13 @@ struct PlayerConfig {
   bool open = false;
 };
 
+inline PlayerConfig AtLevel(Level level, std::uint64_t seed) {
+  PlayerConfig c;
+  c.level = level;
+  c.seed = seed;
+  return c;
+}
+
 // Decides for one seat of a game at Easy or Expert (Normal's rules are
 // ComputerSeatOne's and SeatTwoComputer's own). Each player keeps its own
 // random source; nothing is shared between players.
