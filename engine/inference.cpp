@@ -17,11 +17,11 @@ constexpr std::array<double, 7> kSideWorth = {0, 0, 0, 0, 0.05, 0.25, 0.60};
 
 // Where a reasonable player's bids turn from rare to usual, and how soft
 // the turn is.
-constexpr double kBidPoint = 2.7;
+constexpr double kBidPoint = 1.8;
 constexpr double kSoftness = 0.3;
 // The share of the turned card's worth a non-dealer gives the dealer by
 // ordering it up.
-constexpr double kGiftShare = 0.5;
+constexpr double kGiftShare = 1.0;
 // No hand is impossible: a player may misjudge.
 constexpr double kLeast = 1e-4;
 
@@ -30,6 +30,46 @@ double Chance(double strength) { return 1.0 / (1.0 + std::exp(-(strength - kBidP
 EffCard Effective(int bit, Suit trump) {
   const CardCode c = SetCard(bit);
   return EffectiveCard(c, BaseStrength(c.rank), trump);
+}
+
+// How much less likely a hand is for each card played against the
+// reasonable way of following.
+constexpr double kDearerWin = 0.35;   // won with a card when a cheaper one won too
+constexpr double kHigherLoss = 0.2;   // lost with a card when a lower one of the suit was there
+constexpr double kUnusedTrump = 0.5;  // threw a card away when a trump would have won
+constexpr double kHigherThrow = 0.6;  // threw a card away when a lower side card was there
+
+double FollowLikelihood(CardSet five, const OpponentHistory& h) {
+  double l = 1;
+  CardSet hand = five;
+  for (int t = 0; t < h.trickCount; ++t) {
+    const TrickSeen& k = h.tricks[static_cast<std::size_t>(t)];
+    const int played = SetBit(k.theirs);
+    if (played < 0) break;
+    if (!k.theyLed) {
+      const EffCard led = EffectiveCard(k.own, BaseStrength(k.own.rank), h.trump);
+      const EffCard mine = EffectiveCard(k.theirs, BaseStrength(k.theirs.rank), h.trump);
+      auto wins = [&](const EffCard& c) {
+        return c.code.suit == led.code.suit ? c.strength > led.strength : c.code.suit == h.trump;
+      };
+      const bool followed = mine.code.suit == led.code.suit;
+      bool cheaperWin = false, lower = false, trumpWins = false, lowerSide = false;
+      for (CardSet m = hand & ~(1u << played); m; m &= m - 1) {
+        const EffCard c = Effective(std::countr_zero(m), h.trump);
+        const bool sameSuit = c.code.suit == mine.code.suit;
+        if (wins(mine) && wins(c) && sameSuit && c.strength < mine.strength) cheaperWin = true;
+        if (!wins(mine) && followed && sameSuit && c.strength < mine.strength) lower = true;
+        if (!followed && !wins(mine) && c.code.suit == h.trump) trumpWins = true;
+        if (!followed && !wins(mine) && c.code.suit != h.trump && c.strength < mine.strength) lowerSide = true;
+      }
+      if (cheaperWin) l *= kDearerWin;
+      if (lower) l *= kHigherLoss;
+      if (trumpWins) l *= kUnusedTrump;
+      if (lowerSide) l *= kHigherThrow;
+    }
+    hand &= ~(1u << played);
+  }
+  return l;
 }
 
 }  // namespace
@@ -127,17 +167,18 @@ std::array<double, 5> ChancesToName(CardSet five, Suit turnedSuit) {
   return out;
 }
 
-double HistoryLikelihood(CardSet five, const BidHistory& h) {
+double HistoryLikelihood(CardSet five, const OpponentHistory& h) {
   double l = 1;
-  if (h.firstRound == BidHistory::Passed) l *= 1 - ChanceToOrderUp(five, h.turned, h.opponentDeals);
-  if (h.firstRound == BidHistory::Took) {
+  if (h.firstRound == OpponentHistory::Passed) l *= 1 - ChanceToOrderUp(five, h.turned, h.opponentDeals);
+  if (h.firstRound == OpponentHistory::Took) {
     // A dealer that took the card up is judged on the hand it kept.
     l *= h.opponentDeals ? Chance(TrumpStrength(five, h.turned.suit)) : ChanceToOrderUp(five, h.turned, false);
   }
-  if (h.secondRound != BidHistory::Nothing) {
+  if (h.secondRound != OpponentHistory::Nothing) {
     const auto named = ChancesToName(five, h.turned.suit);
-    l *= h.secondRound == BidHistory::Passed ? named[0] : named[static_cast<std::size_t>(SuitIndex(h.named))];
+    l *= h.secondRound == OpponentHistory::Passed ? named[0] : named[static_cast<std::size_t>(SuitIndex(h.named))];
   }
+  l *= FollowLikelihood(five, h);
   return std::max(l, kLeast);
 }
 

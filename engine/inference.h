@@ -35,17 +35,30 @@ double ChanceToOrderUp(CardSet five, CardCode turned, bool dealer);
 // The chances of naming each suit in the second round ([0] to pass).
 std::array<double, 5> ChancesToName(CardSet five, Suit turnedSuit);
 
-// The opponent's bidding as one seat saw it.
-struct BidHistory {
+// A finished trick as one seat saw it.
+struct TrickSeen {
+  CardCode own = kNoCard;     // the seat's card
+  CardCode theirs = kNoCard;  // the opponent's
+  bool theyLed = false;
+};
+
+// What the opponent bid and how it followed, as one seat saw it.
+struct OpponentHistory {
   CardCode turned = kNoCard;
   bool opponentDeals = false;
   enum Said { Nothing, Passed, Took };
   Said firstRound = Nothing;
   Said secondRound = Nothing;
   Suit named = kNoSuit;  // when it took trump in the second round
+  Suit trump = kNoSuit;  // once fixed
+  std::array<TrickSeen, 5> tricks{};
+  int trickCount = 0;
 };
-// How likely the opponent's bidding was with these five cards (the cards
-// it kept, when it dealt and took the turned card up).
-double HistoryLikelihood(CardSet five, const BidHistory& history);
+// How likely the opponent's bidding and following were with these five
+// cards (the cards it kept, when it dealt and took the turned card up). A
+// reasonable player follows low to a trick it loses and wins a trick as
+// cheaply as it can; a card played against that makes the hand less likely,
+// never impossible.
+double HistoryLikelihood(CardSet five, const OpponentHistory& history);
 
 }  // namespace quarlo

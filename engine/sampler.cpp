@@ -51,7 +51,7 @@ long Binomial(int m, int k) {
   return r;
 }
 
-std::vector<Sample> Draw(const Unseen& u, const BidHistory* history, int n, Rng& rng) {
+std::vector<Sample> Draw(const Unseen& u, const OpponentHistory* history, int n, Rng& rng) {
   const CardSet held = u.held & u.pool;
   std::vector<Sample> out;
   if (held & u.barred) return out;  // it failed to follow a suit it was seen to hold
@@ -95,7 +95,7 @@ std::vector<Sample> Draw(const Unseen& u, const BidHistory* history, int n, Rng&
 
 }  // namespace
 
-std::vector<Sample> SampleHands(const Unseen& unseen, const BidHistory* history, int n, Rng& rng) {
+std::vector<Sample> SampleHands(const Unseen& unseen, const OpponentHistory* history, int n, Rng& rng) {
   std::vector<Sample> out = Draw(unseen, history, n, rng);
   if (!out.empty()) return out;
   Unseen relaxed = unseen;

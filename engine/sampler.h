@@ -29,6 +29,6 @@ struct Sample {
 // Without a history every consistent hand is equally likely. When nothing
 // fits (the opponent played against what it was seen to hold), the known
 // cards and then the void suits are given up rather than the answer.
-std::vector<Sample> SampleHands(const Unseen& unseen, const BidHistory* history, int n, Rng& rng);
+std::vector<Sample> SampleHands(const Unseen& unseen, const OpponentHistory* history, int n, Rng& rng);
 
 }  // namespace quarlo

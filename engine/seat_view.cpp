@@ -22,20 +22,20 @@ SeatView ViewOf(const DealState& deal, const GameState& game, int seat, CardCode
     v.round = second ? 2 : 1;
   }
 
-  BidHistory& h = v.opponent;
+  OpponentHistory& h = v.opponent;
   h.turned = v.turned;
   h.opponentDeals = deal.dealer == other;
   // The opponent spoke before this seat in a round when it speaks first;
   // the maker ended the bidding.
-  const BidHistory::Said before = v.speaksFirst ? BidHistory::Nothing : BidHistory::Passed;
+  const OpponentHistory::Said before = v.speaksFirst ? OpponentHistory::Nothing : OpponentHistory::Passed;
   if (deal.maker == 0) {
-    h.firstRound = v.round == 1 ? before : BidHistory::Passed;
+    h.firstRound = v.round == 1 ? before : OpponentHistory::Passed;
     if (v.round == 2) h.secondRound = before;
   } else if (!deal.trumpFromSecondRound) {
-    h.firstRound = deal.maker == other ? BidHistory::Took : before;
+    h.firstRound = deal.maker == other ? OpponentHistory::Took : before;
   } else {
-    h.firstRound = BidHistory::Passed;
-    h.secondRound = deal.maker == other ? BidHistory::Took : before;
+    h.firstRound = OpponentHistory::Passed;
+    h.secondRound = deal.maker == other ? OpponentHistory::Took : before;
     if (deal.maker == other) h.named = deal.trump;
   }
 
@@ -46,6 +46,15 @@ SeatView ViewOf(const DealState& deal, const GameState& game, int seat, CardCode
   v.tricks = {0, deal.tricks[static_cast<std::size_t>(seat)], deal.tricks[static_cast<std::size_t>(other)]};
   v.scores = {0, game.scores[static_cast<std::size_t>(seat)], game.scores[static_cast<std::size_t>(other)]};
   v.target = game.targetScore;
+
+  // The finished tricks, for how the opponent followed.
+  h.trump = deal.maker != 0 ? deal.trump : kNoSuit;
+  const PlayedFacts f = FactsOf(v);
+  for (int t = 1; t < v.trickNumber && t <= 5 && f.leaders[static_cast<std::size_t>(t)]; ++t) {
+    const bool theyLed = f.leaders[static_cast<std::size_t>(t)] == 2;
+    const CardCode a = v.played[static_cast<std::size_t>(2 * t - 1)], b = v.played[static_cast<std::size_t>(2 * t)];
+    h.tricks[static_cast<std::size_t>(h.trickCount++)] = {theyLed ? b : a, theyLed ? a : b, theyLed};
+  }
   return v;
 }
 

@@ -17,7 +17,7 @@ struct SeatView {
   CardCode turned = kNoCard;
   bool speaksFirst = false;  // this seat bids first and leads the first trick
   int round = 0;             // the bidding round being decided (1 or 2), 0 when trump is fixed
-  BidHistory opponent;       // what the opponent said
+  OpponentHistory opponent;       // what the opponent said
   int maker = 0;             // 0 nobody yet
   bool pickedUp = false;     // the dealer took the turned card
   CardCode ownDiscard = kNoCard;  // this seat's discard, when it dealt and took the card

@@ -29,8 +29,8 @@ SeatView BidView(const std::string& hand, const std::string& turned, bool speaks
   v.round = round;
   v.opponent.turned = v.turned;
   v.opponent.opponentDeals = speaksFirst;
-  const BidHistory::Said before = speaksFirst ? BidHistory::Nothing : BidHistory::Passed;
-  v.opponent.firstRound = round == 1 ? before : BidHistory::Passed;
+  const OpponentHistory::Said before = speaksFirst ? OpponentHistory::Nothing : OpponentHistory::Passed;
+  v.opponent.firstRound = round == 1 ? before : OpponentHistory::Passed;
   if (round == 2) v.opponent.secondRound = before;
   return v;
 }
@@ -66,6 +66,29 @@ TEST(Inference, StrongHandsBidWeakHandsPass) {
   EXPECT_EQ(ReasonableDiscard(Set("JH AH KH QH 9H 9C"), kHearts), SetBit(C("9C")));
   // A lone low card goes before a lower card that keeps its suit company.
   EXPECT_EQ(ReasonableDiscard(Set("JH AH KH TC 9S AS"), kHearts), SetBit(C("TC")));
+}
+
+TEST(Inference, HowItFollowedTellsOnItsHand) {
+  // The seat led the ace of Spades and the opponent followed with the king:
+  // holding a lower spade, a reasonable player would have played that.
+  OpponentHistory h;  // nothing said in the bidding: only the play counts
+  h.turned = C("9D");
+  h.trump = kHearts;
+  h.trickCount = 1;
+  h.tricks[0] = {C("AS"), C("KS"), false};
+  EXPECT_LT(HistoryLikelihood(Set("KS 9S AC KC QD"), h), HistoryLikelihood(Set("KS AC KC QD TD"), h) * 0.5);
+  // It trumped the ace with the king of trump while holding the nine: a
+  // dearer win than needed. Trumping with its only trump is what it should.
+  h.tricks[0] = {C("AS"), C("KH"), false};
+  EXPECT_LT(HistoryLikelihood(Set("KH 9H AC KC QD"), h), HistoryLikelihood(Set("KH AC KC QD TD"), h) * 0.5);
+  // Later tricks are judged on the cards left: after the king went, the
+  // nine of Spades played to the next trick is a plain follow.
+  h.trickCount = 2;
+  h.tricks[0] = {C("AS"), C("KS"), false};
+  h.tricks[1] = {C("QS"), C("9S"), false};
+  const double both = HistoryLikelihood(Set("KS 9S AC KC QD"), h);
+  h.trickCount = 1;
+  EXPECT_DOUBLE_EQ(both, HistoryLikelihood(Set("KS 9S AC KC QD"), h));
 }
 
 TEST(Sampler, HandsKeepToWhatTheSeatSaw) {
@@ -106,14 +129,14 @@ TEST(Sampler, BiddingShiftsTheHandsDrawn) {
   Unseen u;
   u.pool = kAllCards & ~Set("9C TC 9D TD QC") & ~Set("JH");
   u.count = 5;
-  BidHistory passed;
+  OpponentHistory passed;
   passed.turned = C("JH");
   passed.opponentDeals = true;
-  passed.firstRound = BidHistory::Passed;
-  BidHistory named = passed;
-  named.secondRound = BidHistory::Took;
+  passed.firstRound = OpponentHistory::Passed;
+  OpponentHistory named = passed;
+  named.secondRound = OpponentHistory::Took;
   named.named = kSpades;
-  auto mean = [&](const BidHistory* h, Suit suit) {
+  auto mean = [&](const OpponentHistory* h, Suit suit) {
     Rng rng(5);
     double sum = 0;
     for (const Sample& s : SampleHands(u, h, 400, rng)) sum += s.weight * TrumpStrength(s.hand, suit);
@@ -144,7 +167,7 @@ TEST(Search, WorkedDiscardAndPlay) {
   v.round = 0;
   v.maker = 1;
   v.pickedUp = true;
-  v.opponent.firstRound = BidHistory::Passed;
+  v.opponent.firstRound = OpponentHistory::Passed;
   EXPECT_EQ(v.hand.cards[SearchDiscard(v, SearchSettings{}, rng)], C("9C"));
 
   // Two tricks left, Hearts trump, the seat made it. The opponent leads
