@@ -38,6 +38,7 @@ constexpr double kDearerWin = 0.35;   // won with a card when a cheaper one won 
 constexpr double kHigherLoss = 0.2;   // lost with a card when a lower one of the suit was there
 constexpr double kUnusedTrump = 0.5;  // threw a card away when a trump would have won
 constexpr double kHigherThrow = 0.6;  // threw a card away when a lower side card was there
+constexpr double kUnderLead = 0.4;    // led a side card below its best of that suit
 
 double FollowLikelihood(CardSet five, const OpponentHistory& h) {
   double l = 1;
@@ -46,7 +47,18 @@ double FollowLikelihood(CardSet five, const OpponentHistory& h) {
     const TrickSeen& k = h.tricks[static_cast<std::size_t>(t)];
     const int played = SetBit(k.theirs);
     if (played < 0) break;
-    if (!k.theyLed) {
+    if (k.theyLed) {
+      // A side suit is led from the top.
+      const EffCard led = EffectiveCard(k.theirs, BaseStrength(k.theirs.rank), h.trump);
+      if (led.code.suit != h.trump)
+        for (CardSet m = hand & ~(1u << played); m; m &= m - 1) {
+          const EffCard c = Effective(std::countr_zero(m), h.trump);
+          if (c.code.suit == led.code.suit && c.strength > led.strength) {
+            l *= kUnderLead;
+            break;
+          }
+        }
+    } else {
       const EffCard led = EffectiveCard(k.own, BaseStrength(k.own.rank), h.trump);
       const EffCard mine = EffectiveCard(k.theirs, BaseStrength(k.theirs.rank), h.trump);
       auto wins = [&](const EffCard& c) {

@@ -35,9 +35,10 @@ double ChanceToOrderUp(CardSet five, CardCode turned, bool dealer);
 // The chances of naming each suit in the second round ([0] to pass).
 std::array<double, 5> ChancesToName(CardSet five, Suit turnedSuit);
 
-// A finished trick as one seat saw it.
+// A trick as one seat saw it: a finished one, or the opponent's lead to
+// the current one.
 struct TrickSeen {
-  CardCode own = kNoCard;     // the seat's card
+  CardCode own = kNoCard;     // the seat's card, none yet on a lead
   CardCode theirs = kNoCard;  // the opponent's
   bool theyLed = false;
 };
@@ -51,10 +52,10 @@ struct OpponentHistory {
   Said secondRound = Nothing;
   Suit named = kNoSuit;  // when it took trump in the second round
   Suit trump = kNoSuit;  // once fixed
-  std::array<TrickSeen, 5> tricks{};
+  std::array<TrickSeen, 5> tricks{};  // in the order played
   int trickCount = 0;
 };
-// How likely the opponent's bidding and following were with these five
+// How likely the opponent's bidding, leads and following were with these five
 // cards (the cards it kept, when it dealt and took the turned card up). A
 // reasonable player follows low to a trick it loses and wins a trick as
 // cheaply as it can; a card played against that makes the hand less likely,

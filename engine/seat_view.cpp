@@ -47,7 +47,7 @@ SeatView ViewOf(const DealState& deal, const GameState& game, int seat, CardCode
   v.scores = {0, game.scores[static_cast<std::size_t>(seat)], game.scores[static_cast<std::size_t>(other)]};
   v.target = game.targetScore;
 
-  // The finished tricks, for how the opponent followed.
+  // The tricks so far, for how the opponent led and followed.
   h.trump = deal.maker != 0 ? deal.trump : kNoSuit;
   const PlayedFacts f = FactsOf(v);
   for (int t = 1; t < v.trickNumber && t <= 5 && f.leaders[static_cast<std::size_t>(t)]; ++t) {
@@ -55,6 +55,7 @@ SeatView ViewOf(const DealState& deal, const GameState& game, int seat, CardCode
     const CardCode a = v.played[static_cast<std::size_t>(2 * t - 1)], b = v.played[static_cast<std::size_t>(2 * t)];
     h.tricks[static_cast<std::size_t>(h.trickCount++)] = {theyLed ? b : a, theyLed ? a : b, theyLed};
   }
+  if (!v.led.Empty() && h.trickCount < 5) h.tricks[static_cast<std::size_t>(h.trickCount++)] = {kNoCard, v.led, true};
   return v;
 }
 

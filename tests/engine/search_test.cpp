@@ -68,7 +68,7 @@ TEST(Inference, StrongHandsBidWeakHandsPass) {
   EXPECT_EQ(ReasonableDiscard(Set("JH AH KH TC 9S AS"), kHearts), SetBit(C("TC")));
 }
 
-TEST(Inference, HowItFollowedTellsOnItsHand) {
+TEST(Inference, HowItLedAndFollowedTellsOnItsHand) {
   // The seat led the ace of Spades and the opponent followed with the king:
   // holding a lower spade, a reasonable player would have played that.
   OpponentHistory h;  // nothing said in the bidding: only the play counts
@@ -89,6 +89,11 @@ TEST(Inference, HowItFollowedTellsOnItsHand) {
   const double both = HistoryLikelihood(Set("KS 9S AC KC QD"), h);
   h.trickCount = 1;
   EXPECT_DOUBLE_EQ(both, HistoryLikelihood(Set("KS 9S AC KC QD"), h));
+  // It leads the king of Clubs to the current trick: holding the ace of
+  // Clubs it would have led that.
+  h.trickCount = 1;
+  h.tricks[0] = {kNoCard, C("KC"), true};
+  EXPECT_LT(HistoryLikelihood(Set("KC AC 9S TS QD"), h), HistoryLikelihood(Set("KC 9C 9S TS QD"), h) * 0.5);
 }
 
 TEST(Sampler, HandsKeepToWhatTheSeatSaw) {
