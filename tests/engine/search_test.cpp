@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <thread>
 
 #include "engine/expert.h"
 #include "engine/input_source.h"
@@ -248,6 +249,26 @@ TEST(Search, NeverLooksAtUnseenCards) {
     seat1.PhaseStep(game);
   }
   EXPECT_GE(checked, 100);
+}
+
+// The search keeps nothing between calls but the caller's random source:
+// decisions on other threads, side by side, come out as they do one by one.
+TEST(Search, DecidesOnAnyThread) {
+  const SeatView bid = BidView("JD AH KH AS 9C", "9H", false, 1);
+  SeatView play = PlayingView("AC JH KS 9D", 2, 1, kNoCard);
+  play.speaksFirst = true;
+  play.tricks = {0, 1, 0};
+  play.played = {kNoCard, C("AD"), C("TD"), kNoCard, kNoCard, kNoCard, kNoCard, kNoCard, kNoCard, kNoCard, kNoCard};
+  auto decide = [&](std::uint64_t seed) {
+    Rng rng(seed);
+    return std::pair{SearchBid(bid, SearchSettings{}, rng), SearchPlay(play, SearchSettings{}, rng)};
+  };
+  std::vector<std::pair<Suit, int>> alone, together(4);
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) alone.push_back(decide(seed));
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < 4; ++i) threads.emplace_back([&, i] { together[i] = decide(i + 1); });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(alone, together);
 }
 
 TEST(Levels, NamesAndWholeGames) {
