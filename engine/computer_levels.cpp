@@ -44,8 +44,12 @@ PlayView NormalView(const SeatView& v) {
 
 LevelPlayer::LevelPlayer(const PlayerConfig& config) : config_(config), rng_(config.seed) {}
 
+LevelPlayer::DealMark LevelPlayer::MarkOf(const Game& game) {
+  return {game.State().gameNumber, game.State().dealNumber, game.Deal().pack.cards[24]};
+}
+
 SeatView LevelPlayer::View(const Game& game, int seat) const {
-  const bool remembered = discardDeal_ == game.State().dealNumber;
+  const bool remembered = discardDeal_ == MarkOf(game) && game.Deal().dealer == seat && game.Deal().pickedUp;
   return ViewOf(game.Deal(), game.State(), seat, remembered ? discard_ : kNoCard);
 }
 
@@ -82,7 +86,7 @@ int LevelPlayer::Discard(const Game& game, int seat) {
     place = config_.open ? OpenDiscard(v, OpponentCards(game, seat), config_.search)
                          : SearchDiscard(v, config_.search, rng_, &stats_);
   if (place < 1 || place > kHandPlaces || v.hand.cards[place].Empty()) place = 1;
-  discardDeal_ = game.State().dealNumber;
+  discardDeal_ = MarkOf(game);
   discard_ = v.hand.cards[place];
   return place;
 }

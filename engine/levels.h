@@ -58,8 +58,15 @@ class LevelPlayer {
   PlayerConfig config_;
   Rng rng_;
   SearchStats stats_;
-  // This player's own discard in the deal it made it in.
-  int discardDeal_ = -1;
+  // This player's own discard, and the deal it made it in (game, deal
+  // number, turned card).
+  struct DealMark {
+    int game = -1, deal = -1;
+    CardCode turned = kNoCard;
+    bool operator==(const DealMark&) const = default;
+  };
+  static DealMark MarkOf(const Game& game);
+  DealMark discardDeal_;
   CardCode discard_ = kNoCard;
 };
 
