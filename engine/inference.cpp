@@ -34,11 +34,11 @@ EffCard Effective(int bit, Suit trump) {
 
 // How much less likely a hand is for each card played against the
 // reasonable way of following.
-constexpr double kDearerWin = 0.35;   // won with a card when a cheaper one won too
-constexpr double kHigherLoss = 0.2;   // lost with a card when a lower one of the suit was there
+constexpr double kDearerWin = 0.2;   // won with a card when a cheaper one won too
+constexpr double kHigherLoss = 0.1;   // lost with a card when a lower one of the suit was there
 constexpr double kUnusedTrump = 0.5;  // threw a card away when a trump would have won
 constexpr double kHigherThrow = 0.6;  // threw a card away when a lower side card was there
-constexpr double kUnderLead = 0.4;    // led a side card below its best of that suit
+constexpr double kUnderLead = 0.3;    // led a side card below its best of that suit
 
 double FollowLikelihood(CardSet five, const OpponentHistory& h) {
   double l = 1;
