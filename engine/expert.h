@@ -15,8 +15,8 @@
 namespace quarlo {
 
 struct SearchSettings {
-  int bidSamples = 40;
-  int playSamples = 40;
+  int bidSamples = 100;
+  int playSamples = 80;
   bool inference = true;  // weight the opponent's hands by its bidding
   bool gameScore = true;  // value outcomes by the chance to win the game, not by points
   // A bid must beat passing by this much of its value: a bid that only
