@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/game.h"
+#include "engine/levels.h"
 
 namespace quarlo {
 
@@ -17,16 +18,26 @@ class InputSource {
   virtual void PhaseStep(Game& game) = 0;
 };
 
-// What the computer in seat 1 does now, by its rules from what it can see;
-// nothing while seat 1 owes no step. A replay holds seat 1's recorded steps
-// against it.
+// What the computer in seat 1 does now by the fixed rules of the level
+// Normal, from what it can see; nothing while seat 1 owes no step. A replay
+// of a rated game holds seat 1's recorded steps against it.
 std::optional<Move> ComputerSeatOneMove(const Game& game);
 
 // The computer in seat 1: it bids, discards and plays when the game asks,
 // on the first tick after its turn begins.
+// Normal plays by the computer's fixed rules; the other levels through a
+// LevelPlayer of their own.
 class ComputerSeatOne : public InputSource {
  public:
+  explicit ComputerSeatOne(const PlayerConfig& config = {}) : player_(config) {}
   void PhaseStep(Game& game) override;
+  // What this computer does now at its level; nothing while seat 1 owes no
+  // step.
+  std::optional<Move> Choose(const Game& game);
+  LevelPlayer& Player() { return player_; }
+
+ private:
+  LevelPlayer player_;
 };
 
 }  // namespace quarlo

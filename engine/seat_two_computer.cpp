@@ -33,20 +33,29 @@ void SeatTwoComputer::PhaseStep(Game& game) {
   const GameState& state = game.State();
   const CardCode turned = deal.pack.cards[24];
   const int ownFirstBidder = deal.firstBidder == 2 ? 1 : 2;
+  const bool byPlayer = player_.Config().level != Level::Normal;
 
   if (!state.dealBegun) {
     game.OnButton7();
   } else {
     switch (state.phase) {
       case Phase::Bid1Player2:
-        if (DecideBid(deal.hands[2], ownFirstBidder, deal.trump, turned) == deal.trump)
+        if (byPlayer ? player_.OrderUp(game, 2) : DecideBid(deal.hands[2], ownFirstBidder, deal.trump, turned) == deal.trump)
           game.OnButton7();
         else
           game.OnButton8();
         break;
-      case Phase::Bid2Player2: game.OnTrumpChosen(DecideBid(deal.hands[2], ownFirstBidder, kNoSuit, turned)); break;
-      case Phase::Discard: game.OnHandClick(MouseButton::Left, ChooseDiscard(deal.hands[2], deal.trump)); break;
+      case Phase::Bid2Player2:
+        game.OnTrumpChosen(byPlayer ? player_.NameTrump(game, 2) : DecideBid(deal.hands[2], ownFirstBidder, kNoSuit, turned));
+        break;
+      case Phase::Discard:
+        game.OnHandClick(MouseButton::Left, byPlayer ? player_.Discard(game, 2) : ChooseDiscard(deal.hands[2], deal.trump));
+        break;
       case Phase::Play2: {
+        if (byPlayer) {
+          game.OnHandClick(MouseButton::Left, player_.Play(game, 2));
+          break;
+        }
         PlayView view;
         view.trump = deal.trump;
         if (deal.trickPosition == 2) {

@@ -136,11 +136,18 @@ quint16 StartHost(QProcess& host, const QStringList& extra) {
 }
 
 TEST(LanTool, HostAndJoinFinishAGameAndAgreeOnEveryDeal) {
-  for (const char* seed : {"4", "9"}) {
+  // Normal against Normal, and the levels that decide differently on each end.
+  const struct {
+    const char* seed;
+    const char* hostLevel;
+    const char* guestLevel;
+  } games[] = {{"4", "normal", "normal"}, {"9", "expert", "easy"}};
+  for (const auto& game : games) {
     QProcess host, guest;
-    const quint16 port = StartHost(host, {"--pace", "0", "--seed", seed});
+    const quint16 port = StartHost(host, {"--pace", "0", "--seed", game.seed, "--level", game.hostLevel});
     ASSERT_NE(port, 0);
-    guest.start(QUARLO_ENGINE_BIN, {"lan", "join", QString("127.0.0.1:%1").arg(port), "--pace", "0", "--name", "Gus"});
+    guest.start(QUARLO_ENGINE_BIN, {"lan", "join", QString("127.0.0.1:%1").arg(port), "--pace", "0", "--name", "Gus",
+                                    "--level", game.guestLevel});
     ASSERT_TRUE(guest.waitForFinished(20000));
     ASSERT_TRUE(host.waitForFinished(5000));
     EXPECT_EQ(guest.exitCode(), 0);

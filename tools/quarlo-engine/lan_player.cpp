@@ -13,7 +13,11 @@ namespace {
 class LanPlayer : public QObject {
  public:
   LanPlayer(const LanPlayerOptions& o, std::ostream& out, std::ostream& err)
-      : options_(o), out_(out), err_(err), link_(o.role, o.name) {
+      : options_(o),
+        out_(out),
+        err_(err),
+        link_(o.role, o.name),
+        player_(AtLevel(o.level, o.seed ? *o.seed + 1 : Rng::FromClock().Next())) {
     connect(&link_, &LanConnection::HandshakeDone, this, [this](const std::string& name) { Begin(name); });
     connect(&link_, &LanConnection::DealReceived, this, [this](const Pack& pack) {
       if (game_ && !game_->DealFromLeader(pack)) err_ << "a deal out of turn was ignored" << std::endl;

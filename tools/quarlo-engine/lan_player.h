@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+
+#include "engine/levels.h"
 #include <string>
 
 #include "net/peer_link.h"
@@ -13,6 +15,7 @@
 namespace quarlo {
 
 struct LanPlayerOptions {
+  Level level = Level::Normal;  // how the computer plays
   LinkRole role = LinkRole::Host;
   std::string address = "127.0.0.1";  // guest: where the host listens
   std::uint16_t port = 25666;         // host: 0 picks a free port

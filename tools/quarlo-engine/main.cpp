@@ -1,10 +1,12 @@
 // quarlo-engine: the game engine from the command line.
 //   quarlo-engine --query                      line interface on stdin/stdout
-//   quarlo-engine selfplay --games N [--seed S] computer against computer
-//   quarlo-engine lan host [--port P] [--name N]  the computer hosts a LAN game
-//   quarlo-engine lan join ADDRESS[:PORT] [--name N]  ... or joins one
-//   quarlo-engine tour --server URL --table N --nick NICK --pw PW   a seat at a tournament table
+//   quarlo-engine selfplay --games N [--seed S] [--level1 L] [--level2 L]   computer against computer
+//   quarlo-engine lan host [--port P] [--name N] [--level L]  the computer hosts a LAN game
+//   quarlo-engine lan join ADDRESS[:PORT] [--name N] [--level L]  ... or joins one
+//   quarlo-engine tour --server URL --table N --nick NICK --pw PW [--level L]   a seat at a tournament table
+// L is easy, normal (the default) or expert.
 #include <QCoreApplication>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
@@ -20,10 +22,11 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: quarlo-engine --query\n"
-               "       quarlo-engine selfplay --games N [--seed S]\n"
-               "       quarlo-engine lan host [--port P] [--name N] [--pace MS] [--seed S]\n"
-               "       quarlo-engine lan join ADDRESS[:PORT] [--name N] [--pace MS]\n"
-               "       quarlo-engine tour --server URL --table N --nick NICK --pw PW [--pace MS] [--wait S]\n";
+               "       quarlo-engine selfplay --games N [--seed S] [--level1 L] [--level2 L]\n"
+               "       quarlo-engine lan host [--port P] [--name N] [--pace MS] [--seed S] [--level L]\n"
+               "       quarlo-engine lan join ADDRESS[:PORT] [--name N] [--pace MS] [--level L]\n"
+               "       quarlo-engine tour --server URL --table N --nick NICK --pw PW [--pace MS] [--wait S] [--level L]\n"
+               "levels: easy, normal, expert\n";
   return 2;
 }
 
@@ -88,6 +91,8 @@ int Lan(int argc, char** argv) {
     unsigned long long v = 0;
     if (arg == "--name") {
       o.name = argv[i + 1];
+    } else if (arg == "--level" && quarlo::ParseLevel(argv[i + 1])) {
+      o.level = *quarlo::ParseLevel(argv[i + 1]);
     } else if (arg == "--port" && o.role == quarlo::LinkRole::Host && ParseNumber(argv[i + 1], v) && v <= 65535) {
       o.port = static_cast<std::uint16_t>(v);
     } else if (arg == "--pace" && ParseNumber(argv[i + 1], v) && v <= 10000) {
@@ -112,6 +117,8 @@ int Tour(int argc, char** argv) {
       o.server = argv[i + 1];
     } else if (arg == "--table" && ParseNumber(argv[i + 1], v) && v >= 1 && v <= 10) {
       o.table = static_cast<int>(v);
+    } else if (arg == "--level" && quarlo::ParseLevel(argv[i + 1])) {
+      o.level = *quarlo::ParseLevel(argv[i + 1]);
     } else if (arg == "--nick") {
       o.nick = argv[i + 1];
     } else if (arg == "--pw") {
@@ -139,11 +146,18 @@ int main(int argc, char** argv) {
     unsigned long long games = 0;
     std::optional<std::uint64_t> seed;
     bool haveGames = false;
+    std::array<quarlo::PlayerConfig, 3> levels{};
     for (int i = 2; i < argc; ++i) {
       const std::string arg = argv[i];
+      if (i + 1 >= argc) return Usage();
       unsigned long long v = 0;
-      if (i + 1 >= argc || !ParseNumber(argv[i + 1], v)) return Usage();
-      if (arg == "--games") {
+      if (arg == "--level1" || arg == "--level2") {
+        const auto level = quarlo::ParseLevel(argv[i + 1]);
+        if (!level) return Usage();
+        levels[arg == "--level1" ? 1 : 2].level = *level;
+      } else if (!ParseNumber(argv[i + 1], v)) {
+        return Usage();
+      } else if (arg == "--games") {
         games = v;
         haveGames = true;
       } else if (arg == "--seed") {
@@ -154,7 +168,10 @@ int main(int argc, char** argv) {
       ++i;
     }
     if (!haveGames || games == 0) return Usage();
-    const quarlo::SelfPlaySummary s = quarlo::RunSelfPlay(static_cast<long>(games), seed);
+    // The players' own random sources follow the seed, so a seeded run repeats.
+    levels[1].seed = seed ? *seed * 2 + 1 : quarlo::Rng::FromClock().Next();
+    levels[2].seed = seed ? *seed * 2 + 2 : quarlo::Rng::FromClock().Next();
+    const quarlo::SelfPlaySummary s = quarlo::RunSelfPlay(static_cast<long>(games), seed, levels[1], levels[2]);
     std::cout << quarlo::FormatSummary(s);
     return s.stuck ? 1 : 0;
   }

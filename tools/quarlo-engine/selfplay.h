@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/input_source.h"
+#include "engine/seat_two_computer.h"
 
 namespace quarlo {
 
@@ -18,7 +22,18 @@ struct SelfPlaySummary {
   bool stuck = false;  // a game stopped making progress
 };
 
-SelfPlaySummary RunSelfPlay(long games, std::optional<std::uint64_t> seed);
+// Seat 1 plays at `one`, seat 2 at `two`; both Normal unless told.
+SelfPlaySummary RunSelfPlay(long games, std::optional<std::uint64_t> seed, const PlayerConfig& one = {},
+                            const PlayerConfig& two = {});
+
+// How long each seat took for its decisions (bids, discards, cards), in seconds.
+struct DecisionTimes {
+  std::vector<double> seconds[3];
+};
+// Plays the game that `game` has just begun to its end, counting into `s`.
+// False when it stopped making progress.
+bool PlayGame(Game& game, ComputerSeatOne& seat1, SeatTwoComputer& seat2, SelfPlaySummary& s,
+              DecisionTimes* times = nullptr);
 std::string FormatSummary(const SelfPlaySummary& s);
 
 }  // namespace quarlo

@@ -16,7 +16,11 @@ namespace {
 class TablePlayer : public QObject {
  public:
   TablePlayer(const TourPlayerOptions& o, std::ostream& out, std::ostream& err)
-      : options_(o), out_(out), err_(err), addresses_(DeploymentForServer(o.server)) {
+      : options_(o),
+        out_(out),
+        err_(err),
+        addresses_(DeploymentForServer(o.server)),
+        player_(AtLevel(o.level, Rng::FromClock().Next())) {
     tick_.setInterval(std::max(options_.paceMs, 1));
     connect(&tick_, &QTimer::timeout, this, &TablePlayer::Act);
     waitLimit_.setSingleShot(true);

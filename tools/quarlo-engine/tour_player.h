@@ -7,11 +7,14 @@
 
 #include <optional>
 #include <ostream>
+
+#include "engine/levels.h"
 #include <string>
 
 namespace quarlo {
 
 struct TourPlayerOptions {
+  Level level = Level::Normal;  // how the computer plays
   std::string server;  // the quarlo-server's base address, "http://host:port"
   int table = 1;
   std::string nick, pw;
