@@ -5,17 +5,17 @@
 
 #include "app/main_window.h"
 #include "online/online_session.h"
-#include "app/ranking/local_top_ten.h"
-#include "app/ranking/rated_game.h"
-#include "app/ranking/statistics_window.h"
-#include "app/ranking/top_ten_reader.h"
-#include "app/ranking/top_ten_writer.h"
+#include "windows/ranking/local_top_ten.h"
+#include "app/sessions/rated_game.h"
+#include "windows/ranking/statistics_window.h"
+#include "windows/ranking/top_ten_reader.h"
+#include "windows/ranking/top_ten_writer.h"
 #include "records/history_file.h"
 #include "records/settings_file.h"
-#include "table/design_font.h"
-#include "table/dialogs/end_of_cycle_window.h"
-#include "table/dialogs/window_dress.h"
-#include "table/paint_helpers.h"
+#include "ui/design_font.h"
+#include "windows/scores/end_of_cycle_window.h"
+#include "ui/window_dress.h"
+#include "ui/paint_helpers.h"
 
 namespace quarlo {
 

@@ -9,12 +9,12 @@
 #include "online/online_session.h"
 #include "resources/pictures/pictures.h"
 #include "resources/words.h"
-#include "table/dialogs/chat_window.h"
-#include "table/dialogs/dialog_look.h"
-#include "table/dialogs/radio_window.h"
-#include "table/design_font.h"
+#include "windows/chat_radio/chat_window.h"
+#include "ui/dialog_look.h"
+#include "windows/chat_radio/radio_window.h"
+#include "ui/design_font.h"
 #include "table/menu_screen.h"
-#include "table/paint_helpers.h"
+#include "ui/paint_helpers.h"
 
 namespace quarlo {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "table/layout.h"
+#include "ui/layout.h"
 
 namespace quarlo {
 

@@ -14,10 +14,10 @@
 #include "records/club_file.h"
 #include "records/record_io.h"
 #include "records/settings_file.h"
-#include "table/dialogs/dialog_look.h"
-#include "table/dialogs/options_dialog.h"
-#include "table/dialogs/welcome_dialog.h"
-#include "table/dialogs/window_dress.h"
+#include "ui/dialog_look.h"
+#include "windows/options/options_dialog.h"
+#include "windows/welcome/welcome_dialog.h"
+#include "ui/window_dress.h"
 
 namespace {
 

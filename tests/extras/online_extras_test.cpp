@@ -12,8 +12,8 @@
 #include "online/chat_news_client.h"
 #include "online/qt_web_transport.h"
 #include "records/record_io.h"
-#include "table/dialogs/chat_window.h"
-#include "table/dialogs/dialog_look.h"
+#include "windows/chat_radio/chat_window.h"
+#include "ui/dialog_look.h"
 #include "tests/server/server_fixture.h"
 
 namespace quarlo {
