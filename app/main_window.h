@@ -136,7 +136,6 @@ class MainWindow : public QWidget {
   void Timer1Tick();
   void ApplyWindowSize();
   TableLook Look() const;
-  QString W(WordId id) const;
   bool Ask(const QString& text);
   void Inform(const QString& text);
   void Notice(const QString& line1, const QString& line2 = {}, const QString& line3 = {});

@@ -14,7 +14,7 @@
 #include "records/cp1251.h"
 #include "records/history_file.h"
 #include "ui/notice_window.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 
@@ -33,7 +33,7 @@ void MainWindow::WireTournament() {
 void MainWindow::OpenTournament() {
   PlayCue("WOpenFo");
   if (!online_ || online_->State() == AccountState::NoAccount) {
-    Notice(W(WordId::LogInToYourAccount));
+    Notice(W(WordId::LogInToYourAccount, settings_.languageIndex));
     return;
   }
   if (tourWindow_) {

@@ -8,7 +8,7 @@
 #include "records/settings.h"
 #include "resources/words.h"
 #include "ui/design_font.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 

@@ -6,7 +6,7 @@
 
 #include "resources/pictures/pictures.h"
 #include "ui/design_font.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 #include "ui/win_color.h"
 
 namespace quarlo {

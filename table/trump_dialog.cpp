@@ -49,7 +49,7 @@ TrumpDialog::TrumpDialog(Suit turned, const Settings& settings, QWidget* parent,
     : QDialog(parent) {
   const LanguageIndex lang = settings.languageIndex;
   const bool purple = dress.look == AuxLook::Purple;
-  setWindowTitle(WordText(WordId::ChoiceTrump, lang));
+  setWindowTitle(W(WordId::ChoiceTrump, lang));
   // No close box: the only ways out are the five buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   // The graphics design's window is taller: its title picture stands over
@@ -62,7 +62,7 @@ TrumpDialog::TrumpDialog(Suit turned, const Settings& settings, QWidget* parent,
     title->setGeometry(0, 10, kTrumpDialogWidth, 85);
   }
 
-  label_ = new QLabel(WordText(WordId::SelectTrump, lang), this);
+  label_ = new QLabel(W(WordId::SelectTrump, lang), this);
   label_->setFont(DesignFont(settings.fontSerif, ScaledFontHeight(20, settings.scaleSerif), true));
   label_->setAlignment(Qt::AlignCenter);
   label_->setGeometry(0, 5 + down, kTrumpDialogWidth, 30);
@@ -89,7 +89,7 @@ TrumpDialog::TrumpDialog(Suit turned, const Settings& settings, QWidget* parent,
   }
 
   const int passWidth = 150;
-  pass_ = MakeDressedButton(this, WordText(WordId::Pass, lang), settings, dress,
+  pass_ = MakeDressedButton(this, W(WordId::Pass, lang), settings, dress,
                             QRect((kTrumpDialogWidth - passWidth) / 2, 105 + down, passWidth, 30));
   if (!purple) pass_->SetTextColor(0x00FFFF);  // yellow
   pass_->setAutoDefault(true);

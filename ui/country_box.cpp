@@ -2,7 +2,7 @@
 
 #include "resources/countries.h"
 #include "resources/pictures/pictures.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 

@@ -10,9 +10,6 @@
 
 namespace quarlo {
 
-QString WordText(WordId id, LanguageIndex language) { return Utf8(Word(id, language)); }
-
-
 std::string ToCp1251(const QString& text) { return Utf8ToCp1251(text.toUtf8().toStdString()); }
 
 QPixmap FittedPicture(const QString& name, const QSize& size) {
@@ -38,8 +35,8 @@ ThemedButton* MakeDialogButton(QWidget* parent, const QString& text, const Setti
 QMessageBox* NewQuestionBox(QWidget* parent, const QString& text, LanguageIndex language, bool yesIsDefault) {
   auto* box = new QMessageBox(QMessageBox::Question, parent ? parent->windowTitle() : QString(), text,
                               QMessageBox::Yes | QMessageBox::No, parent);
-  box->button(QMessageBox::Yes)->setText(WordText(WordId::YesButton, language));
-  box->button(QMessageBox::No)->setText(WordText(WordId::NoButton, language));
+  box->button(QMessageBox::Yes)->setText(W(WordId::YesButton, language));
+  box->button(QMessageBox::No)->setText(W(WordId::NoButton, language));
   box->setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
   box->setEscapeButton(QMessageBox::No);
   return box;

@@ -1,6 +1,6 @@
-// What the dialog windows share: texts from the word tables and the club and
-// history files, the themed buttons of the grey window designs, the header
-// strip with its title, and the fixed-size window frame.
+// What the dialog windows share: typed text for the club and history files,
+// the themed buttons of the grey window designs, the header strip with its
+// title, and the fixed-size window frame.
 #pragma once
 
 #include <QAbstractButton>
@@ -17,7 +17,7 @@
 
 #include "records/settings.h"
 #include "resources/words.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 #include "ui/themed_button.h"
 
 namespace quarlo {
@@ -26,7 +26,6 @@ namespace quarlo {
 // in every language.
 inline constexpr std::string_view kOkCaption = "Ok";
 
-QString WordText(WordId id, LanguageIndex language);
 // Typed text as Windows-1251 bytes for the records.
 std::string ToCp1251(const QString& text);
 

@@ -53,7 +53,7 @@ std::optional<QUrl> NoticeLinkTarget(const QString& text) {
 NoticeWindow::NoticeWindow(const Settings& settings, const QString& line1, const QString& line2, const QString& line3,
                            QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(WordText(WordId::Attention, settings.languageIndex));
+  setWindowTitle(W(WordId::Attention, settings.languageIndex));
   const std::array<QString, 3> texts = {line1, line2, line3};
 
   const QFontMetrics measure(DesignFont(kNoticeFamily, kNoticeFontHeight, false));
@@ -96,7 +96,7 @@ NoticeWindow* ShowNotice(QWidget* parent, const Settings& settings, const QStrin
 }
 
 NoticeWindow* ShowMissingFileNotice(QWidget* parent, const Settings& settings, const QString& file) {
-  return ShowNotice(parent, settings, WordText(WordId::CantFindTheFile, settings.languageIndex) + ' ' + file);
+  return ShowNotice(parent, settings, W(WordId::CantFindTheFile, settings.languageIndex) + ' ' + file);
 }
 
 }  // namespace quarlo

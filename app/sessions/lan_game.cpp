@@ -9,7 +9,7 @@
 #include "windows/lan/lan_wait_window.h"
 #include "windows/welcome/welcome_dialog.h"
 #include "ui/window_dress.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 namespace {
@@ -27,8 +27,6 @@ LanGame::LanGame(GameTable* table, Settings& settings, std::filesystem::path pro
     : QObject(window), table_(table), settings_(settings), programDir_(std::move(programDir)), window_(window) {}
 
 LanGame::~LanGame() { Release(); }
-
-QString LanGame::W(WordId id) const { return Utf8(Word(id, ValidLanguage(settings_.languageIndex))); }
 
 void LanGame::Release() {
   if (!link_) return;
@@ -53,7 +51,7 @@ std::optional<WelcomeResult> LanGame::Connect(const WelcomeInput& given) {
               QString why;
               if (!link_->Listen(choice.port, &why)) {
                 Release();
-                dialog.ShowProblem(W(WordId::IncorrectPort) + " " + why);
+                dialog.ShowProblem(W(WordId::IncorrectPort, settings_.languageIndex) + " " + why);
                 return;
               }
             }
@@ -115,7 +113,7 @@ void LanGame::Opened() {
   table_->installEventFilter(this);
   PlaceChat();
   table_->View()->SetRevealOpponent(false);
-  table_->View()->SetFarNotice(host ? QString() : W(WordId::WaitingForServer));
+  table_->View()->SetFarNotice(host ? QString() : W(WordId::WaitingForServer, settings_.languageIndex));
 
   connect(chat_, &TableChat::SendRequested, this, [this](const QString& text) {
     if (!link_) return;
@@ -175,8 +173,9 @@ void LanGame::PeerGone() {
   // up and the game is recorded.
   if (game && (game->CurrentPhase() == Phase::GameOver || game->State().gameOver)) return;
   const bool host = Role() == LinkRole::Host || hosted_;
-  emit Interrupted(W(host ? WordId::Client : WordId::Server) + " " + W(WordId::HasInterruptedGame) + "\n" +
-                   W(WordId::PressOkForMenu));
+  emit Interrupted(W(host ? WordId::Client : WordId::Server, settings_.languageIndex) + " " +
+                   W(WordId::HasInterruptedGame, settings_.languageIndex) + "\n" +
+                   W(WordId::PressOkForMenu, settings_.languageIndex));
 }
 
 void LanGame::End() {

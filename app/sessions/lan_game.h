@@ -58,7 +58,6 @@ class LanGame : public QObject {
   void Release();
   void PlaceChat();
   void PeerGone();
-  QString W(WordId id) const;
 
   GameTable* table_;
   Settings& settings_;

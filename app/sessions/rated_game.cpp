@@ -5,7 +5,7 @@
 
 #include "online/reply_reader.h"
 #include "resources/words.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 
@@ -17,8 +17,6 @@ RatedGameService::RatedGameService(WebTransport& transport, std::string accountA
       ranking_(std::move(rankingAddress)),
       user_(std::move(user)),
       hooks_(std::move(hooks)) {}
-
-QString RatedGameService::Text(WordId id) const { return Utf8(Word(id, ValidLanguage(language))); }
 
 void RatedGameService::Cue(const char* name) {
   if (hooks_.cue) hooks_.cue(QString::fromLatin1(name));
@@ -64,7 +62,7 @@ void RatedGameService::Settle(const GameRecord& atStart, int g, std::function<vo
   QPointer<RatedGameService> self(this);
   auto retry = [self, atStart, g](std::function<void(std::optional<GameRecord>)> done) {
     if (!self) return;
-    self->hooks_.ask(self->Text(WordId::CantConnectServer) + "\n" + self->Text(WordId::Repeat),
+    self->hooks_.ask(W(WordId::CantConnectServer, self->language) + "\n" + W(WordId::Repeat, self->language),
                      [self, atStart, g, done = std::move(done)](bool yes) mutable {
                        if (!self) return;
                        if (yes)
@@ -109,7 +107,7 @@ void RatedGameService::SubmitCycle(int cycleScore, std::function<void(std::optio
       done(*place);
       return;
     }
-    self->hooks_.ask(self->Text(WordId::CantWriteResult) + " " + self->Text(WordId::Repeat),
+    self->hooks_.ask(W(WordId::CantWriteResult, self->language) + " " + W(WordId::Repeat, self->language),
                      [self, cycleScore, done = std::move(done)](bool yes) mutable {
                        if (!self) return;
                        if (yes)

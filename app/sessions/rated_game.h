@@ -60,7 +60,6 @@ class RatedGameService : public QObject {
   void WriteCharge(GameRecord read, GameRecord charged, int attempt,
                    std::function<void(std::optional<GameRecord>)> done);
   void Cue(const char* name);
-  QString Text(WordId id) const;
 
   WebTransport& transport_;
   std::string account_;

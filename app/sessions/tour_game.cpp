@@ -4,7 +4,7 @@
 
 #include "records/cp1251.h"
 #include "ui/dialog_look.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 
 #include <cmath>
 
@@ -25,7 +25,7 @@ constexpr std::array<std::uint32_t, 5> kSeatChatColor = {0, 0x000080, 0x800000, 
 }  // namespace
 
 TourGame::TourGame(GameTable* table, Settings& settings, QWidget* window)
-    : QObject(window), table_(table), settings_(settings), window_(window) {
+    : TourSeatLink(window), table_(table), settings_(settings), window_(window) {
   timerTimer_.setInterval(1000);
   connect(&timerTimer_, &QTimer::timeout, this, &TourGame::Tick);
   connect(table_, &GameTable::InputTaken, this, &TourGame::AfterInput);
@@ -46,8 +46,6 @@ TourGame::TourGame(GameTable* table, Settings& settings, QWidget* window)
 // The table and what lies on it go with the window; only the socket is ours.
 TourGame::~TourGame() { Drop(); }
 
-QString TourGame::W(WordId id) const { return Utf8(Word(id, ValidLanguage(settings_.languageIndex))); }
-
 void TourGame::Connect(const QString& address, quint16 port, int table, int seat, const TourPlayer& own) {
   Drop();
   table_n_ = table;
@@ -65,12 +63,14 @@ void TourGame::Connect(const QString& address, quint16 port, int table, int seat
       chat_->AddLine(Cp1251Text(text));
   });
   connect(link_, &TourConnection::OpponentLeft, this, [this] {
-    const QString who = W(WordId::Player) + " " + Cp1251Text(opponent_);
-    Finish(Phase::TimeUp, "WWrongs", who + " " + W(WordId::InterruptedTheGame), W(WordId::YouWon));
+    const QString who = W(WordId::Player, settings_.languageIndex) + " " + Cp1251Text(opponent_);
+    Finish(Phase::TimeUp, "WWrongs", who + " " + W(WordId::InterruptedTheGame, settings_.languageIndex),
+           W(WordId::YouWon, settings_.languageIndex));
   });
   connect(link_, &TourConnection::OpponentTimeUp, this, [this] {
-    const QString who = W(WordId::Player) + " " + Cp1251Text(opponent_);
-    Finish(Phase::TimeUp, "WKoGutX", who + " " + W(WordId::TimeIsUp), W(WordId::YouWon));
+    const QString who = W(WordId::Player, settings_.languageIndex) + " " + Cp1251Text(opponent_);
+    Finish(Phase::TimeUp, "WKoGutX", who + " " + W(WordId::TimeIsUp, settings_.languageIndex),
+           W(WordId::YouWon, settings_.languageIndex));
   });
   auto lost = [this] {
     if (chat_) chat_->SetInputEnabled(false);
@@ -104,7 +104,7 @@ void TourGame::JudgeClose() {
     Drop();
     return;
   }
-  Finish(Phase::GameOver, "WWrongs", W(WordId::LostServerConnection), {});
+  Finish(Phase::GameOver, "WWrongs", W(WordId::LostServerConnection, settings_.languageIndex), {});
 }
 
 void TourGame::LeaveSeat() {
@@ -226,7 +226,8 @@ void TourGame::Tick() {
   if (t.cue) emit CueRequested(QString::fromLatin1(t.cue));
   if (t.ownTimeUp) {
     link_->SendRaw(link_->Link().TimeOutFrame());
-    Finish(Phase::GameOver, "WWrongs", W(WordId::YourTimeIsUp), W(WordId::YouLose));
+    Finish(Phase::GameOver, "WWrongs", W(WordId::YourTimeIsUp, settings_.languageIndex),
+           W(WordId::YouLose, settings_.languageIndex));
   }
 }
 

@@ -21,22 +21,19 @@
 #include "table/decorations.h"
 #include "table/game_table.h"
 #include "table/table_chat.h"
+#include "windows/tournament/tour_seat_link.h"
 
 namespace quarlo {
 
-class TourGame : public QObject {
+class TourGame : public TourSeatLink {
   Q_OBJECT
  public:
   TourGame(GameTable* table, Settings& settings, QWidget* window);
   ~TourGame() override;
 
-  // A seat was taken: the socket opens to the table's port. `own` is the
-  // player's tournament record as it stood before the game.
-  void Connect(const QString& address, quint16 port, int table, int seat, const TourPlayer& own);
-  // The player leaves the seat before the game: "disA" and the socket closes.
-  void LeaveSeat();
-  // Closes the socket without a word (a failure clean-up).
-  void Drop();
+  void Connect(const QString& address, quint16 port, int table, int seat, const TourPlayer& own) override;
+  void LeaveSeat() override;
+  void Drop() override;
   bool Seated() const { return link_ != nullptr && !playing_; }
   // A tournament game is on the table (from the first deal until it is left).
   bool Playing() const { return playing_; }
@@ -59,11 +56,6 @@ class TourGame : public QObject {
   const MoveClock& Clock() const { return clock_; }
 
  signals:
-  // The relay dealt for the first time: the table may open. The opponent's
-  // record has been read by then.
-  void GameReady();
-  // The socket failed while a seat was held (the window's Timer2 reports it).
-  void ConnectionError();
   void CueRequested(const QString& name);
   void NoticeRequested(const QString& line1, const QString& line2);
   // The opponent's record for the table's other seat, asked of the service.
@@ -89,7 +81,6 @@ class TourGame : public QObject {
   void ClearTimers();
   void StopClock();
   void PlaceDecorations();
-  QString W(WordId id) const;
 
   GameTable* table_;
   Settings& settings_;

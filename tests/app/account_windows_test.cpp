@@ -20,7 +20,7 @@
 #include "records/record_io.h"
 #include "windows/account/account_window.h"
 #include "ui/dialog_look.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 #include "windows/account/card_editor.h"
 #include "windows/account/passport_window.h"
 #include "tests/server/server_fixture.h"
@@ -66,7 +66,7 @@ class AccountWindows : public ::testing::Test {
       QApplication::sendEvent(edit, &press);
     }
   }
-  static QString Word(WordId id) { return WordText(id, kEnglish); }
+  static QString Word(WordId id) { return W(id, kEnglish); }
 
   server::testing::TestServer server;
   Settings settings;

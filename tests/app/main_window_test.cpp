@@ -15,7 +15,7 @@
 
 #include "app/main_window.h"
 #include "tests/app/main_window_fixture.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 #include "tests/app/program_dir.h"
 #include "tests/engine/fixture.h"
 #include "records/club_file.h"

@@ -281,7 +281,7 @@ TEST_F(RankingGame, TheWindowsShowTheTablesTheStatisticsAndTakeALike) {
   ASSERT_TRUE(WaitUntil([&] { return liked.size() == 1; }, 4000));
   EXPECT_TRUE(liked.first().first().toBool());
   EXPECT_TRUE(typed.empty());
-  const auto text = [](WordId id) { return WordText(id, kEnglish); };
+  const auto text = [](WordId id) { return W(id, kEnglish); };
   EXPECT_EQ(asked, (std::vector<std::pair<QString, QString>>{{"", ""},
                                                              {"Incognito", text(WordId::LikeNickNotIncognito)},
                                                              {"X", text(WordId::LikeNickInvalid)}}));

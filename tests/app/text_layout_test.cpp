@@ -218,7 +218,7 @@ TEST_F(TextLayout, MenuAndTableTextsFitInEveryLanguageAndSize) {
       table.setGeometry(frame.rect());
       for (WordId caption : {WordId::ToBegin, WordId::ToPlay, WordId::Pass, WordId::ToBeginOfRound, WordId::ExitToMenu,
                              WordId::NextRound, WordId::SumUpGame}) {
-        const QString text = WordText(caption, static_cast<LanguageIndex>(language));
+        const QString text = W(caption, static_cast<LanguageIndex>(language));
         table.Button7()->setText(text);
         table.Button8()->setText(text);
         TextCheck(QString("table %1 size %2").arg(language).arg(mode)).Window(&table);
@@ -226,7 +226,7 @@ TEST_F(TextLayout, MenuAndTableTextsFitInEveryLanguageAndSize) {
     }
     // The shelf of the large menus: its two words are drawn, not laid out.
     for (WordId shelf : {WordId::News, WordId::Chat}) {
-      const QString text = WordText(shelf, static_cast<LanguageIndex>(language));
+      const QString text = W(shelf, static_cast<LanguageIndex>(language));
       const QFont font = ShelfCaptionFont(text, 66);
       EXPECT_GE(PixelSizeOf(font), kLegiblePixels) << language << " " << text.toStdString();
       EXPECT_LE(QFontMetrics(font).horizontalAdvance(text), 66) << language << " " << text.toStdString();
@@ -258,7 +258,7 @@ TEST_F(TextLayout, DialogTextsFitInEveryLanguageAndDesign) {
         check(welcome, "welcome");
         // Its message line, with the longest of its messages.
         for (WordId message : {WordId::IncorrectName, WordId::PasswordsDiffer, WordId::IncorrectPassword}) {
-          welcome.ShowProblem(WordText(message, lang));
+          welcome.ShowProblem(W(message, lang));
           check(welcome, "welcome message");
         }
         input.network = true;
@@ -266,15 +266,15 @@ TEST_F(TextLayout, DialogTextsFitInEveryLanguageAndDesign) {
         WelcomeDialog lan(input, settings, nullptr, dress(kWelcomeDress));
         check(lan, "LAN welcome");
         for (WordId message : {WordId::IncorrectIp, WordId::IncorrectPort}) {
-          lan.ShowProblem(WordText(message, lang));
+          lan.ShowProblem(W(message, lang));
           check(lan, "LAN welcome message");
         }
       }
       {
         TrumpDialog suit(kClubs, settings, nullptr, DressSuitDialog(dir, settings));
         check(suit, "suit");
-        NoticeWindow notice(settings, WordText(WordId::NotLoggedIn, lang), WordText(WordId::CantConnectServer, lang),
-                            WordText(WordId::Repeat, lang));
+        NoticeWindow notice(settings, W(WordId::NotLoggedIn, lang), W(WordId::CantConnectServer, lang),
+                            W(WordId::Repeat, lang));
         check(notice, "notice");
         LanWaitWindow host(true, settings);
         check(host, "LAN wait host");

@@ -68,9 +68,10 @@ int main(int argc, char** argv) {
     ok &= Save(welcome, out, "welcome-" + code);
     welcome.hide();
 
-    QMessageBox* box = NewQuestionBox(&window, WordText(WordId::LeaveToMenuQuestion, settings.languageIndex) + "\n" +
-                                                   WordText(WordId::AllDataLost, settings.languageIndex),
-                                      settings.languageIndex, false);
+    QMessageBox* box = NewQuestionBox(
+        &window,
+        W(WordId::LeaveToMenuQuestion, settings.languageIndex) + "\n" + W(WordId::AllDataLost, settings.languageIndex),
+        settings.languageIndex, false);
     ok &= Save(*box, out, "leave-question-" + code);
     delete box;
 

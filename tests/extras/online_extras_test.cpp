@@ -143,7 +143,7 @@ TEST_F(OnlineExtras, ThreeMessagesAtTheBottomLeaveTheTopSevenSlotsEmpty) {
 TEST_F(OnlineExtras, TheChatLineSaysWhatToDoAndAnAccountWritesInPlaceOfThePassport) {
   passport.topTenNick.clear();
   ChatWindow window(*client, passport, WindowDress{});
-  const QString how = WordText(WordId::ChatHowToWrite, kEnglish);
+  const QString how = W(WordId::ChatHowToWrite, kEnglish);
   EXPECT_FALSE(window.Edit1()->isEnabled());
   EXPECT_FALSE(window.SendButton()->isEnabled());
   EXPECT_EQ(window.Edit1()->placeholderText(), how);

@@ -17,7 +17,7 @@
 #include "ui/design_font.h"
 #include "ui/dialog_look.h"
 #include "ui/notice_window.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 namespace {
@@ -110,12 +110,12 @@ AccountWindow::AccountWindow(OnlineSession& session, const Settings& settings, c
                              QWidget* parent, const WindowDress& dress)
     : QDialog(parent), session_(session), settings_(settings), options_(options),
       queue_(new WebQueue(session.Transport(), this)) {
-  setWindowTitle(W(WordId::MyAccount));
+  setWindowTitle(W(WordId::MyAccount, settings_.languageIndex));
   SetFixedClient(this, kWidth, kHeight);
   const QFont bold = DesignFont(settings.fontSerif, ScaledFontHeight(15, settings.scaleSerif), true);
   const QFont plain = DesignFont(settings.fontSerif, ScaledFontHeight(15, settings.scaleSerif), false);
-  const int top = DressOnlineWindow(this, settings, dress, QStringLiteral("GCap550"), W(WordId::ClubVelmora), kWidth,
-                                    queue_);
+  const int top = DressOnlineWindow(this, settings, dress, QStringLiteral("GCap550"),
+                                    W(WordId::ClubVelmora, settings_.languageIndex), kWidth, queue_);
   inform = [this](const QString& text) { OpenMessage(this, QMessageBox::Information, text); };
 
   tabs_ = new QTabWidget(this);
@@ -125,11 +125,11 @@ AccountWindow::AccountWindow(OnlineSession& session, const Settings& settings, c
   // The account.
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
-  auto* title = new QLabel(W(WordId::AccountInfo));
+  auto* title = new QLabel(W(WordId::AccountInfo, settings_.languageIndex));
   title->setFont(bold);
   grid->addWidget(title, 0, 0, 1, 4);
   auto label = [&](WordId id, int row) {
-    auto* l = new QLabel(W(id));
+    auto* l = new QLabel(W(id, settings_.languageIndex));
     l->setFont(bold);
     grid->addWidget(l, row, 0);
   };
@@ -146,7 +146,7 @@ AccountWindow::AccountWindow(OnlineSession& session, const Settings& settings, c
   pw_ = edit(2, 12, false);
   label(WordId::City, 4);
   city_ = edit(4, 15, true);
-  auto* mail = new QLabel(W(WordId::YourEmail));
+  auto* mail = new QLabel(W(WordId::YourEmail, settings_.languageIndex));
   mail->setFont(bold);
   grid->addWidget(mail, 5, 0);
   email_ = edit(5, 30, false);
@@ -164,44 +164,50 @@ AccountWindow::AccountWindow(OnlineSession& session, const Settings& settings, c
   country_ = new CountryBox(continent_, countryBox_, settings.languageIndex, this);
   label(WordId::Sex, 6);
   sex_ = new QComboBox;
-  sex_->addItem(W(WordId::Male), QStringLiteral("M"));
-  sex_->addItem(W(WordId::Female), QStringLiteral("W"));
+  sex_->addItem(W(WordId::Male, settings_.languageIndex), QStringLiteral("M"));
+  sex_->addItem(W(WordId::Female, settings_.languageIndex), QStringLiteral("W"));
   grid->addWidget(sex_, 6, 1);
   label(WordId::Registration, 7);
   registration_ = new QLabel(QStringLiteral("00.00.0000"));
   grid->addWidget(registration_, 7, 1);
-  members_ = new QLabel(W(WordId::ClubMembers));
+  members_ = new QLabel(W(WordId::ClubMembers, settings_.languageIndex));
   grid->addWidget(members_, 8, 0, 1, 3);
   stateLamp_ = new QLabel;
   grid->addWidget(stateLamp_, 8, 3);
-  hide_ = new QCheckBox(W(WordId::HidePassword));
-  rated_ = new QCheckBox(W(WordId::PlayGlobalRating));
+  hide_ = new QCheckBox(W(WordId::HidePassword, settings_.languageIndex));
+  rated_ = new QCheckBox(W(WordId::PlayGlobalRating, settings_.languageIndex));
   grid->addWidget(hide_, 9, 0, 1, 2);
   grid->addWidget(rated_, 9, 2, 1, 2);
   auto* buttons = new QWidget;
   buttons->setMinimumHeight(34);
   grid->addWidget(buttons, 10, 0, 1, 4);
-  create_ = MakeDressedButton(buttons, W(WordId::CreateAccount), settings, dress, QRect(0, 2, 150, 30), 14);
-  login_ = MakeDressedButton(buttons, W(WordId::LoginToAccount), settings, dress, QRect(156, 2, 150, 30), 14);
-  save_ = MakeDressedButton(buttons, W(WordId::Save), settings, dress, QRect(330, 2, 100, 30), 14);
-  delete_ = MakeDressedButton(buttons, W(WordId::Delete), settings, dress, QRect(436, 2, 100, 30), 14);
-  tabs_->addTab(page, W(WordId::MyAccount));
+  create_ = MakeDressedButton(buttons, W(WordId::CreateAccount, settings_.languageIndex), settings, dress,
+                              QRect(0, 2, 150, 30), 14);
+  login_ = MakeDressedButton(buttons, W(WordId::LoginToAccount, settings_.languageIndex), settings, dress,
+                             QRect(156, 2, 150, 30), 14);
+  save_ =
+      MakeDressedButton(buttons, W(WordId::Save, settings_.languageIndex), settings, dress, QRect(330, 2, 100, 30), 14);
+  delete_ = MakeDressedButton(buttons, W(WordId::Delete, settings_.languageIndex), settings, dress,
+                              QRect(436, 2, 100, 30), 14);
+  tabs_->addTab(page, W(WordId::MyAccount, settings_.languageIndex));
 
   // The player's results.
   results_ = new QLabel;
   results_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   results_->setFont(plain);
   results_->setMargin(12);
-  tabs_->addTab(results_, W(WordId::MyResults));
+  tabs_->addTab(results_, W(WordId::MyResults, settings_.languageIndex));
 
   // The best-rated players.
   top_ = new QTableWidget(0, 5);
-  top_->setHorizontalHeaderLabels({W(WordId::Place), W(WordId::Nick), W(WordId::City), W(WordId::Country),
-                                   W(WordId::Rating)});
+  top_->setHorizontalHeaderLabels({W(WordId::Place, settings_.languageIndex), W(WordId::Nick, settings_.languageIndex),
+                                   W(WordId::City, settings_.languageIndex),
+                                   W(WordId::Country, settings_.languageIndex),
+                                   W(WordId::Rating, settings_.languageIndex)});
   top_->verticalHeader()->hide();
   top_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   top_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  tabs_->addTab(top_, W(WordId::Top10BestRated));
+  tabs_->addTab(top_, W(WordId::Top10BestRated, settings_.languageIndex));
 
   // The player's card and photo.
   auto* own = new QWidget;
@@ -211,22 +217,24 @@ AccountWindow::AccountWindow(OnlineSession& session, const Settings& settings, c
   ownCard_->setGeometry(180, 10, kWidth - 210, 300);
   ownCard_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   ownCard_->setWordWrap(true);
-  refresh_ = MakeDressedButton(own, W(WordId::Refresh), settings, dress, QRect(10, 220, 160, 30), 14);
-  tabs_->addTab(own, W(WordId::AboutMe));
+  refresh_ =
+      MakeDressedButton(own, W(WordId::Refresh, settings_.languageIndex), settings, dress, QRect(10, 220, 160, 30), 14);
+  tabs_->addTab(own, W(WordId::AboutMe, settings_.languageIndex));
 
   // The club's first player.
   auto* pres = new QWidget;
-  presidentTitle_ = new QLabel(W(WordId::PresidentOfOrder), pres);
+  presidentTitle_ = new QLabel(W(WordId::PresidentOfOrder, settings_.languageIndex), pres);
   presidentTitle_->setFont(bold);
   presidentTitle_->setGeometry(10, 6, kWidth - 40, 22);
   presidentPhoto_ = new QLabel(pres);
   presidentPhoto_->setGeometry(10, 32, kPhotoSize.width(), kPhotoSize.height());
   presidentCard_ = new QListWidget(pres);
   presidentCard_->setGeometry(180, 32, kWidth - 210, 300);
-  tabs_->addTab(pres, W(WordId::President));
+  tabs_->addTab(pres, W(WordId::President, settings_.languageIndex));
   FitTabs(tabs_, tabs_->width());
 
-  auto* close = MakeDressedButton(this, W(WordId::Close), settings, dress, QRect(kWidth - 130, kHeight - 42, 120, 32));
+  auto* close = MakeDressedButton(this, W(WordId::Close, settings_.languageIndex), settings, dress,
+                                  QRect(kWidth - 130, kHeight - 42, 120, 32));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
   for (QLineEdit* e : {nick_, pw_, city_, email_}) connect(e, &QLineEdit::textChanged, this, [this] {
@@ -270,7 +278,7 @@ AccountWindow::AccountWindow(OnlineSession& session, const Settings& settings, c
     const QString value = item->data(Qt::UserRole).toString();
     if (value.isEmpty()) return;
     QApplication::clipboard()->setText(value);
-    ShowNotice(this, settings_, W(WordId::CopiedToClipboard));
+    ShowNotice(this, settings_, W(WordId::CopiedToClipboard, settings_.languageIndex));
   });
   ShowAccount();
   // What the window shows on opening, read in this order.
@@ -280,8 +288,6 @@ AccountWindow::AccountWindow(OnlineSession& session, const Settings& settings, c
   if (session_.User()) ReadOwnCard(true);
   ReadPresident();
 }
-
-QString AccountWindow::W(WordId id) const { return WordText(id, settings_.languageIndex); }
 
 void AccountWindow::Inform(const QString& text) {
   lastMessage_ = text;
@@ -307,7 +313,8 @@ void AccountWindow::UpdateButtons() {
   const bool free = !options_.gameUnderWay;
   create_->setEnabled(free && !signedIn && all);
   login_->setEnabled(free && (signedIn || (nickOk && pwOk)));
-  login_->setText(signedIn ? W(WordId::SignOut) : W(WordId::LoginToAccount));
+  login_->setText(signedIn ? W(WordId::SignOut, settings_.languageIndex)
+                           : W(WordId::LoginToAccount, settings_.languageIndex));
   save_->setEnabled(free && signedIn && !remembered);
   delete_->setEnabled(free && remembered);
   rated_->setEnabled(free && signedIn && options_.ratedEntrance);
@@ -339,8 +346,9 @@ void AccountWindow::ShowAccount() {
                                                          : "LampR24";
   stateLamp_->setPixmap(QPixmap::fromImage(BuiltInPicture(lamp)));
   stateLamp_->setToolTip(W(state == AccountState::PlayingRated ? WordId::RatingGameRunning
-                           : state == AccountState::SignedIn ? WordId::LoggedIn
-                                                             : WordId::NotLoggedIn));
+                           : state == AccountState::SignedIn   ? WordId::LoggedIn
+                                                               : WordId::NotLoggedIn,
+                           settings_.languageIndex));
   if (!session_.User()) ownPhoto_->setPixmap(QPixmap::fromImage(PhotoPicture({}, 'M').scaled(kPhotoSize, Qt::KeepAspectRatio)));
   UpdateLamps();
   UpdateButtons();
@@ -363,10 +371,11 @@ void AccountWindow::CreateClicked() {
     const CreateOutcome outcome = result.ok ? ReadCreateReply(result.body) : CreateOutcome::Failed;
     if (outcome != CreateOutcome::Created) {
       registration_->setText(QStringLiteral("00.00.0000"));
-      Inform(W(outcome == CreateOutcome::NickTaken ? WordId::NickTaken : WordId::CantCreateAccount));
+      Inform(W(outcome == CreateOutcome::NickTaken ? WordId::NickTaken : WordId::CantCreateAccount,
+               settings_.languageIndex));
       return;
     }
-    Inform(W(WordId::AccountCreated));
+    Inform(W(WordId::AccountCreated, settings_.languageIndex));
     session_.SignIn(user);
     ShowAccount();
     ReadMembers();
@@ -395,7 +404,7 @@ void AccountWindow::LoginClicked() {
   queue_->Send(session_.Services().account, ReadAccountRequest(nick, pw), [this, nick, pw](WebResult result) {
     std::optional<AccountUser> user = result.ok ? ReadAccountReply(result.body, nick, pw) : std::nullopt;
     if (!user) {
-      Inform(W(WordId::LoginFailed));
+      Inform(W(WordId::LoginFailed, settings_.languageIndex));
       return;
     }
     session_.SignIn(*user);
@@ -417,7 +426,7 @@ void AccountWindow::ReadBestRated() {
     std::erase_if(rows, [](const RatedPlayer& p) { return p.nick == "#"; });
     if (!result.ok) {
       top_->setRowCount(1);
-      top_->setItem(0, 1, new QTableWidgetItem(W(WordId::NoConnect)));
+      top_->setItem(0, 1, new QTableWidgetItem(W(WordId::NoConnect, settings_.languageIndex)));
       return;
     }
     if (!rows.empty()) president_ = rows.front();
@@ -442,24 +451,25 @@ void AccountWindow::ReadResults() {
   queue_->Send(session_.Services().account, ReadGameRecordRequest(user.nick, user.pw), [this](WebResult result) {
     const std::optional<GameRecord> record = result.ok ? ReadGameRecordReply(result.body) : std::nullopt;
     if (!record) {
-      results_->setText(W(WordId::InfoAboutYourGames) + "\n\n" + W(WordId::NoConnect));
+      results_->setText(W(WordId::InfoAboutYourGames, settings_.languageIndex) + "\n\n" +
+                        W(WordId::NoConnect, settings_.languageIndex));
       return;
     }
     auto show = [this, record](const QString& place) {
-      QStringList lines{W(WordId::InfoAboutYourGames), QString()};
-      lines << W(WordId::PlayedGames) + ": " + QString::number(record->kon)
-            << W(WordId::Rating) + ": " + QString::number(record->rating, 'f', 2)
-            << W(WordId::Place) + ": " + place
-            << W(WordId::MyBestScore) + ": " + QString::number(record->best)
-            << W(WordId::PlayedCycles) + ": " + QString::number(record->sessions)
-            << W(WordId::CurrentDeal) + ": " + QString::number(record->konL)
-            << W(WordId::CurrentScoreTitle) + ": " + QString::number(record->score);
+      QStringList lines{W(WordId::InfoAboutYourGames, settings_.languageIndex), QString()};
+      lines << W(WordId::PlayedGames, settings_.languageIndex) + ": " + QString::number(record->kon)
+            << W(WordId::Rating, settings_.languageIndex) + ": " + QString::number(record->rating, 'f', 2)
+            << W(WordId::Place, settings_.languageIndex) + ": " + place
+            << W(WordId::MyBestScore, settings_.languageIndex) + ": " + QString::number(record->best)
+            << W(WordId::PlayedCycles, settings_.languageIndex) + ": " + QString::number(record->sessions)
+            << W(WordId::CurrentDeal, settings_.languageIndex) + ": " + QString::number(record->konL)
+            << W(WordId::CurrentScoreTitle, settings_.languageIndex) + ": " + QString::number(record->score);
       results_->setText(lines.join('\n'));
     };
     show(QStringLiteral("..."));
     queue_->Send(session_.Services().account, RatingPlaceRequest(record->rating), [this, show](WebResult r) {
       const std::optional<int> place = r.ok ? ReplyNumber(r.body) : std::nullopt;
-      show(place ? QString::number(*place) : W(WordId::NoConnect));
+      show(place ? QString::number(*place) : W(WordId::NoConnect, settings_.languageIndex));
     });
   });
 }
@@ -467,7 +477,8 @@ void AccountWindow::ReadResults() {
 void AccountWindow::ReadMembers() {
   queue_->Send(session_.Services().account, CountMembersRequest(), [this](WebResult result) {
     const std::optional<int> count = result.ok ? ReplyNumber(result.body) : std::nullopt;
-    members_->setText(W(WordId::ClubMembers) + (count ? QString::number(*count) : W(WordId::NoConnect)));
+    members_->setText(W(WordId::ClubMembers, settings_.languageIndex) +
+                      (count ? QString::number(*count) : W(WordId::NoConnect, settings_.languageIndex)));
   });
 }
 
@@ -483,7 +494,7 @@ QString AccountWindow::CardText(const ProfileCard& card) const {
   };
   QStringList lines;
   for (const auto& [id, value] : rows)
-    if (!value->empty()) lines << W(id) + ": " + Bytes(*value);
+    if (!value->empty()) lines << W(id, settings_.languageIndex) + ": " + Bytes(*value);
   return lines.join('\n');
 }
 
@@ -493,7 +504,7 @@ void AccountWindow::ReadOwnCard(bool withPhoto) {
   if (withPhoto) ReadPhoto(user.nick, user.sex, ownPhoto_);
   queue_->Send(session_.Services().account, ReadCardRequest(user.nick), [this](WebResult result) {
     std::optional<ProfileCard> card = result.ok ? ReadCardReply(result.body) : std::nullopt;
-    ownCard_->setText(card ? CardText(*card) : result.ok ? QString() : W(WordId::NoConnect));
+    ownCard_->setText(card ? CardText(*card) : result.ok ? QString() : W(WordId::NoConnect, settings_.languageIndex));
     if (card) session_.SetCard(std::move(card));
   });
 }
@@ -503,19 +514,20 @@ void AccountWindow::ReadPresident() {
   queue_->Then([this] {
     presidentCard_->clear();
     if (!president_) {
-      presidentTitle_->setText(W(WordId::PresidentOfOrder));
+      presidentTitle_->setText(W(WordId::PresidentOfOrder, settings_.languageIndex));
       presidentPhoto_->setPixmap(QPixmap::fromImage(PhotoPicture({}, 'M').scaled(kPhotoSize, Qt::KeepAspectRatio)));
-      if (top_->rowCount() == 1 && top_->item(0, 1) && top_->item(0, 1)->text() == W(WordId::NoConnect))
-        presidentCard_->addItem(W(WordId::NoConnect));
+      if (top_->rowCount() == 1 && top_->item(0, 1) &&
+          top_->item(0, 1)->text() == W(WordId::NoConnect, settings_.languageIndex))
+        presidentCard_->addItem(W(WordId::NoConnect, settings_.languageIndex));
       return;
     }
     const RatedPlayer president = *president_;
-    presidentTitle_->setText(W(WordId::PresidentOfOrder) + ": " + Bytes(president.nick));
+    presidentTitle_->setText(W(WordId::PresidentOfOrder, settings_.languageIndex) + ": " + Bytes(president.nick));
     queue_->Send(session_.Services().account, ReadCardRequest(president.nick), [this](WebResult result) {
       presidentCard_->clear();
       const std::optional<ProfileCard> card = result.ok ? ReadCardReply(result.body) : std::nullopt;
       if (!card) {
-        if (!result.ok) presidentCard_->addItem(W(WordId::NoConnect));
+        if (!result.ok) presidentCard_->addItem(W(WordId::NoConnect, settings_.languageIndex));
         return;
       }
       for (const QString& line : CardText(*card).split('\n', Qt::SkipEmptyParts)) {

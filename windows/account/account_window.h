@@ -108,7 +108,6 @@ class AccountWindow : public QDialog {
   void ReadPresident();
   void ReadPhoto(const std::string& nick, char sex, QLabel* target);
   QString CardText(const ProfileCard& card) const;
-  QString W(WordId id) const;
 
   OnlineSession& session_;
   const Settings& settings_;

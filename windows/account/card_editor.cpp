@@ -9,7 +9,7 @@
 #include "ui/design_font.h"
 #include "windows/account/account_window.h"
 #include "ui/dialog_look.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 namespace {
@@ -38,23 +38,24 @@ constexpr CardField kCardFields[14] = {
 
 CardEditor::CardEditor(OnlineSession& session, const Settings& settings, QWidget* parent, const WindowDress& dress)
     : QDialog(parent), session_(session), settings_(settings), queue_(new WebQueue(session.Transport(), this)) {
-  setWindowTitle(W(WordId::MyAccount));
+  setWindowTitle(W(WordId::MyAccount, settings_.languageIndex));
   SetFixedClient(this, kWidth, kHeight);
   const QFont bold = DesignFont(settings.fontSerif, ScaledFontHeight(14, settings.scaleSerif), true);
-  const int top = DressOnlineWindow(this, settings, dress, QStringLiteral("GCap550"), W(WordId::MyAccount), kWidth,
-                                    queue_);
+  const int top = DressOnlineWindow(this, settings, dress, QStringLiteral("GCap550"),
+                                    W(WordId::MyAccount, settings_.languageIndex), kWidth, queue_);
   inform = [this](const QString& text) { OpenMessage(this, QMessageBox::Warning, text); };
   choosePhoto = [this] {
-    return QFileDialog::getOpenFileName(this, W(WordId::RefreshPhoto), QString(), QStringLiteral("JPEG (*.jpg *.jpeg)"));
+    return QFileDialog::getOpenFileName(this, W(WordId::RefreshPhoto, settings_.languageIndex), QString(),
+                                        QStringLiteral("JPEG (*.jpg *.jpeg)"));
   };
 
-  auto* note = new QLabel(W(WordId::InfoMayBeVisible), this);
+  auto* note = new QLabel(W(WordId::InfoMayBeVisible, settings_.languageIndex), this);
   note->setFont(bold);
   note->setGeometry(10, top, kWidth - 20, 20);
   picture_ = new QLabel(this);
   picture_->setGeometry(10, top + 26, kPhotoSize.width(), kPhotoSize.height());
   picture_->setFrameShape(QFrame::Box);
-  photo_ = MakeDressedButton(this, W(WordId::RefreshPhoto), settings, dress,
+  photo_ = MakeDressedButton(this, W(WordId::RefreshPhoto, settings_.languageIndex), settings, dress,
                              QRect(10, top + 32 + kPhotoSize.height(), kPhotoSize.width(), 30), 14);
 
   auto* form = new QWidget(this);
@@ -63,7 +64,7 @@ CardEditor::CardEditor(OnlineSession& session, const Settings& settings, QWidget
   grid->setVerticalSpacing(2);
   const ProfileCard card = session_.Card().value_or(ProfileCard{});
   for (std::size_t i = 0; i < fields_.size(); ++i) {
-    grid->addWidget(new QLabel(W(kCardFields[i].caption)), static_cast<int>(i), 0);
+    grid->addWidget(new QLabel(W(kCardFields[i].caption, settings_.languageIndex)), static_cast<int>(i), 0);
     fields_[i] = new QLineEdit(Cp1251Text(card.*kCardFields[i].value));
     fields_[i]->setMaxLength(kCardFields[i].maxLength);
     grid->addWidget(fields_[i], static_cast<int>(i), 1);
@@ -71,8 +72,10 @@ CardEditor::CardEditor(OnlineSession& session, const Settings& settings, QWidget
   }
   status_ = new QLabel(this);
   status_->setGeometry(10, kHeight - 40, 260, 30);
-  update_ = MakeDressedButton(this, W(WordId::UpdateInfo), settings, dress, QRect(kWidth - 290, kHeight - 42, 150, 32));
-  auto* close = MakeDressedButton(this, W(WordId::Close), settings, dress, QRect(kWidth - 130, kHeight - 42, 120, 32));
+  update_ = MakeDressedButton(this, W(WordId::UpdateInfo, settings_.languageIndex), settings, dress,
+                              QRect(kWidth - 290, kHeight - 42, 150, 32));
+  auto* close = MakeDressedButton(this, W(WordId::Close, settings_.languageIndex), settings, dress,
+                                  QRect(kWidth - 130, kHeight - 42, 120, 32));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   connect(update_, &QPushButton::clicked, this, [this] { queue_->Then([this] { UpdateClicked(); }); });
   connect(photo_, &QPushButton::clicked, this, [this] { PhotoClicked(); });
@@ -82,8 +85,6 @@ CardEditor::CardEditor(OnlineSession& session, const Settings& settings, QWidget
   picture_->setPixmap(QPixmap::fromImage(PhotoPicture({}, signedIn ? session_.User()->sex : 'M').scaled(kPhotoSize, Qt::KeepAspectRatio)));
   if (signedIn) ReadPhoto();
 }
-
-QString CardEditor::W(WordId id) const { return WordText(id, settings_.languageIndex); }
 
 void CardEditor::Inform(const QString& text) {
   lastMessage_ = text;
@@ -98,7 +99,8 @@ void CardEditor::UpdateClicked() {
   const std::string address = session_.Services().account;
   queue_->Send(address, SaveCardRequest(user.nick, user.pw, card), [this, user, address](WebResult result) {
     if (!result.ok || !ReplyDone(result.body)) {
-      status_->setText(result.ok ? W(WordId::CantWriteResult) : W(WordId::NoConnect));
+      status_->setText(result.ok ? W(WordId::CantWriteResult, settings_.languageIndex)
+                                 : W(WordId::NoConnect, settings_.languageIndex));
       return;
     }
     status_->clear();
@@ -124,7 +126,7 @@ void CardEditor::PhotoClicked() {
   const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(static_cast<qint64>(kMaxPhotoBytes) + 1) : QByteArray();
   QImage check;
   if (bytes.isEmpty() || static_cast<std::size_t>(bytes.size()) > kMaxPhotoBytes || !check.loadFromData(bytes, "JPG")) {
-    Inform(W(WordId::PhotoFormat));
+    Inform(W(WordId::PhotoFormat, settings_.languageIndex));
     return;
   }
   queue_->Then([this, jpeg = bytes.toStdString()] {
@@ -132,7 +134,7 @@ void CardEditor::PhotoClicked() {
     const AccountUser user = *session_.User();
     queue_->Send(PhotoUploadRequest(session_.Addresses().avatars, user.nick, user.pw, jpeg), [this](WebResult result) {
       if (!result.ok || !ReplyDone(result.body)) {
-        Inform(W(WordId::PhotoUploadFailed));
+        Inform(W(WordId::PhotoUploadFailed, settings_.languageIndex));
         return;
       }
       photo_->setEnabled(false);

@@ -47,7 +47,6 @@ class CardEditor : public QDialog {
   void PhotoClicked();
   void ReadPhoto();
   void Inform(const QString& text);
-  QString W(WordId id) const;
 
   OnlineSession& session_;
   const Settings& settings_;

@@ -7,7 +7,7 @@
 #include "windows/account/account_window.h"
 #include "ui/design_font.h"
 #include "ui/dialog_look.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 namespace {
@@ -18,16 +18,16 @@ constexpr int kHeight = 290;
 PassportWindow::PassportWindow(Settings& settings, QWidget* parent, const WindowDress& dress)
     : QDialog(parent), settings_(settings) {
   const LanguageIndex lang = settings.languageIndex;
-  setWindowTitle(WordText(WordId::MyPassport, lang));
+  setWindowTitle(W(WordId::MyPassport, lang));
   SetFixedClient(this, kWidth, kHeight);
   const int top =
-      DressOnlineWindow(this, settings, dress, QStringLiteral("GCap300"), WordText(WordId::MyPassport, lang), kWidth);
+      DressOnlineWindow(this, settings, dress, QStringLiteral("GCap300"), W(WordId::MyPassport, lang), kWidth);
   auto* form = new QWidget(this);
   form->setGeometry(10, top, kWidth - 20, kHeight - top - 50);
   auto* grid = new QGridLayout(form);
   const QFont bold = DesignFont(settings.fontSerif, ScaledFontHeight(15, settings.scaleSerif), true);
   auto label = [&](WordId id, int row) {
-    auto* l = new QLabel(WordText(id, lang));
+    auto* l = new QLabel(W(id, lang));
     l->setFont(bold);
     grid->addWidget(l, row, 0);
   };
@@ -50,8 +50,8 @@ PassportWindow::PassportWindow(Settings& settings, QWidget* parent, const Window
   grid->addWidget(city_, 3, 1, 1, 2);
   label(WordId::Sex, 4);
   sex_ = new QComboBox;
-  sex_->addItem(WordText(WordId::Male, lang), QStringLiteral("M"));
-  sex_->addItem(WordText(WordId::Female, lang), QStringLiteral("W"));
+  sex_->addItem(W(WordId::Male, lang), QStringLiteral("M"));
+  sex_->addItem(W(WordId::Female, lang), QStringLiteral("W"));
   sex_->setCurrentIndex(settings.topTenSex == "W" ? 1 : 0);
   grid->addWidget(sex_, 4, 1);
   ok_ = MakeDressedButton(this, Utf8(kOkCaption), settings, dress, QRect(kWidth - 110, kHeight - 42, 100, 32));

@@ -15,7 +15,7 @@
 #include "resources/words.h"
 #include "ui/design_font.h"
 #include "ui/dialog_look.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 
@@ -45,11 +45,11 @@ ChatWindow::ChatWindow(ChatNewsClient& client, Settings& settings, const WindowD
     : QDialog(parent), client_(client), settings_(settings) {
   const LanguageIndex lang = ValidLanguage(settings.languageIndex);
   setObjectName(QStringLiteral("TFormChat"));
-  setWindowTitle(WordText(WordId::QovGamesChat, lang));
+  setWindowTitle(W(WordId::QovGamesChat, lang));
   SetFixedClient(this, kWidth, kHeight);
   if (dress.look == AuxLook::Purple) PaintPurpleWindow(this, dress.background);
   const int headerHeight = dress.look == AuxLook::Ribbon ? 90 : dress.look == AuxLook::Concise ? 48 : 64;
-  auto* header = new DressHeader(dress, QStringLiteral("GCap300"), WordText(WordId::QovGamesChatTitle, lang),
+  auto* header = new DressHeader(dress, QStringLiteral("GCap300"), W(WordId::QovGamesChatTitle, lang),
                                  DesignFont(settings.fontSerif, ScaledFontHeight(36, settings.scaleSerif), true), this);
   header->setGeometry(0, 0, kWidth - 80, headerHeight);
 
@@ -59,7 +59,7 @@ ChatWindow::ChatWindow(ChatNewsClient& client, Settings& settings, const WindowD
   refresh_ = new QLabel(this);
   refresh_->setGeometry(645, 13, 51, 51);
   refresh_->setCursor(Qt::PointingHandCursor);
-  refresh_->setToolTip(WordText(WordId::QovGamesChat, lang));
+  refresh_->setToolTip(W(WordId::QovGamesChat, lang));
   refresh_->installEventFilter(this);
   SetRefreshLook(false, false);
   refresh_->hide();
@@ -72,12 +72,12 @@ ChatWindow::ChatWindow(ChatNewsClient& client, Settings& settings, const WindowD
   connect(edit_, &QLineEdit::returnPressed, this, &ChatWindow::SendMessage);
   send_ = MakeDressedButton(this, QStringLiteral(">"), settings, dress, QRect(675, 645, 30, 30));
   send_->setObjectName(QStringLiteral("Button3"));
-  send_->setToolTip(WordText(WordId::Send, lang));
+  send_->setToolTip(W(WordId::Send, lang));
   connect(send_, &QPushButton::clicked, this, &ChatWindow::SendMessage);
 
-  atBottom_ = new QCheckBox(WordText(WordId::ChatAtBottom, lang), this);
+  atBottom_ = new QCheckBox(W(WordId::ChatAtBottom, lang), this);
   atBottom_->setGeometry(5, 682, 400, 20);
-  openOnNew_ = new QCheckBox(WordText(WordId::OpenChatOnNew, lang), this);
+  openOnNew_ = new QCheckBox(W(WordId::OpenChatOnNew, lang), this);
   openOnNew_->setGeometry(5, 702, 400, 20);
   atBottom_->setChecked(client_.ChatAtBottom());
   openOnNew_->setChecked(client_.OpenChatOnNew());
@@ -92,13 +92,13 @@ ChatWindow::ChatWindow(ChatNewsClient& client, Settings& settings, const WindowD
     client_.SaveChatFile();
   });
 
-  passport_ = MakeDressedButton(this, WordText(WordId::Passport, lang), settings, dress, QRect(450, 685, 125, 32));
+  passport_ = MakeDressedButton(this, W(WordId::Passport, lang), settings, dress, QRect(450, 685, 125, 32));
   passport_->setObjectName(QStringLiteral("Button2"));
   connect(passport_, &QPushButton::clicked, this, [this] {
     emit CueRequested(QStringLiteral("WOpenFo"));
     emit PassportRequested();
   });
-  close_ = MakeDressedButton(this, WordText(WordId::Close, lang), settings, dress, QRect(580, 685, 125, 32));
+  close_ = MakeDressedButton(this, W(WordId::Close, lang), settings, dress, QRect(580, 685, 125, 32));
   close_->setObjectName(QStringLiteral("Button1"));
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -138,7 +138,7 @@ void ChatWindow::EnableEditByWriter() {
   const bool known = Writer().CanChat();
   edit_->setEnabled(known && !sending_);
   send_->setEnabled(known && !sending_);
-  const QString how = known ? QString() : WordText(WordId::ChatHowToWrite, ValidLanguage(settings_.languageIndex));
+  const QString how = known ? QString() : W(WordId::ChatHowToWrite, ValidLanguage(settings_.languageIndex));
   edit_->setPlaceholderText(how);
   edit_->setToolTip(how);
 }
@@ -207,7 +207,7 @@ void ChatWindow::PaintBoard(const ChatNewsClient::Board& board) {
   boardShown_ = board.has_value();
   if (!board) {
     p.setPen(Qt::black);
-    p.drawText(QRect(0, 4, 700, 25), Qt::AlignHCenter | Qt::AlignTop, WordText(WordId::NoConnect, lang));
+    p.drawText(QRect(0, 4, 700, 25), Qt::AlignHCenter | Qt::AlignTop, W(WordId::NoConnect, lang));
   } else {
     const QImage fresh = BuiltInPicture(QStringLiteral("GNew"));
     for (std::size_t i = 0; i < board->size() && i < 10; ++i) {
@@ -256,7 +256,7 @@ void ChatWindow::SendMessage() {
     if (!number) {
       // The text stays for another try.
       self->EnableEditByWriter();
-      self->inform(WordText(WordId::CantSendMessage, ValidLanguage(self->settings_.languageIndex)));
+      self->inform(W(WordId::CantSendMessage, ValidLanguage(self->settings_.languageIndex)));
       return;
     }
     self->edit_->clear();

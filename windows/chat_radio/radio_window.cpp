@@ -10,7 +10,7 @@
 #include "ui/design_font.h"
 #include "ui/dialog_look.h"
 #include "ui/pack_pictures.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 
@@ -105,12 +105,12 @@ RadioWindow::RadioWindow(RadioPlayer& radio, const std::filesystem::path& progra
     : QDialog(parent), radio_(radio), programDir_(programDir) {
   const LanguageIndex lang = ValidLanguage(settings.languageIndex);
   setObjectName(QStringLiteral("TFormRadio"));
-  setWindowTitle(WordText(WordId::QovInternetRadio, lang));
+  setWindowTitle(W(WordId::QovInternetRadio, lang));
   const int top = dress.look == AuxLook::Ribbon ? 90 : dress.look == AuxLook::Concise ? 48 : 64;
   const int height = top + 420;
   SetFixedClient(this, kWidth, height);
   if (dress.look == AuxLook::Purple) PaintPurpleWindow(this, dress.background);
-  auto* header = new DressHeader(dress, QStringLiteral("GCap300"), WordText(WordId::HeaderRadio, lang),
+  auto* header = new DressHeader(dress, QStringLiteral("GCap300"), W(WordId::HeaderRadio, lang),
                                  DesignFont(settings.fontSerif, ScaledFontHeight(36, settings.scaleSerif), true), this);
   header->setGeometry(0, 0, kWidth, top);
 

@@ -22,7 +22,7 @@ QString ProgramVersion() { return QStringLiteral(QUARLO_VERSION); }
 AboutWindow::AboutWindow(const Settings& settings, QWidget* parent) : QDialog(parent) {
   const LanguageIndex lang = ValidLanguage(settings.languageIndex);
   setObjectName(QStringLiteral("TFormAbout"));
-  setWindowTitle(WordText(WordId::About, lang));
+  setWindowTitle(W(WordId::About, lang));
   constexpr int kWidth = 420;
   constexpr int kHeaderHeight = 64;
   constexpr int kHeight = 330;
@@ -33,8 +33,7 @@ AboutWindow::AboutWindow(const Settings& settings, QWidget* parent) : QDialog(pa
 
   QString text = QStringLiteral("<b>%1</b><br>%2 %3<br>%4<br><br>%5:<br>")
                      .arg(Utf8(TitleTable(0, lang)).toHtmlEscaped(), QStringLiteral("Version"), ProgramVersion(),
-                          WordText(WordId::ReleaseDate, lang).toHtmlEscaped(),
-                          WordText(WordId::Credits, lang).toHtmlEscaped());
+                          W(WordId::ReleaseDate, lang).toHtmlEscaped(), W(WordId::Credits, lang).toHtmlEscaped());
   for (const LibraryCredit& c : LibraryCredits())
     text += QStringLiteral("%1 — %2<br>")
                 .arg(QString::fromUtf8(c.name.data(), static_cast<int>(c.name.size())).toHtmlEscaped(),

@@ -430,7 +430,7 @@ ThemedButton* OptionsDialog::AddPackButton(QWidget* page, std::string_view file,
 
 void OptionsDialog::Relabel(WordId showCardsText) {
   const LanguageIndex lang = ValidLanguage(settings_.languageIndex);
-  auto w = [lang](WordId id) { return WordText(id, lang); };
+  auto w = [lang](WordId id) { return W(id, lang); };
   setWindowTitle(w(WordId::Options));
   const std::array<WordId, kTabCount> tabNames = {WordId::General,    WordId::Cards,     WordId::Decks,
                                                   WordId::Game,       WordId::Fonts,     WordId::BG,
@@ -528,7 +528,7 @@ void OptionsDialog::Dress() {
   SetFixedClient(this, kWidth, height);
   delete header_;
   const LanguageIndex lang = ValidLanguage(settings_.languageIndex);
-  header_ = new DressHeader(dress_, QStringLiteral("GCap300"), WordText(WordId::Options, lang).toUpper(),
+  header_ = new DressHeader(dress_, QStringLiteral("GCap300"), W(WordId::Options, lang).toUpper(),
                             DesignFont(settings_.fontSerif, ScaledFontHeight(40, settings_.scaleSerif), true), this);
   header_->setGeometry(0, 0, kWidth, headerHeight);
   header_->lower();
@@ -790,7 +790,7 @@ void OptionsDialog::OpenSpeedWindow() {
   SpeedWindow window(settings_, DressWindow(env_.programDir, settings_, kSpeedDress), this);
   connect(&window, &SpeedWindow::SpeedChanged, this, &OptionsDialog::SpeedChanged);
   window.exec();
-  speed_->setText(WordText(WordId::Speed, ValidLanguage(settings_.languageIndex)) + QStringLiteral("=") +
+  speed_->setText(W(WordId::Speed, ValidLanguage(settings_.languageIndex)) + QStringLiteral("=") +
                   QString::number(settings_.cardSpeed));
 }
 

@@ -10,17 +10,17 @@ namespace quarlo {
 SpeedWindow::SpeedWindow(Settings& settings, const WindowDress& dress, QWidget* parent) : QDialog(parent) {
   const LanguageIndex lang = ValidLanguage(settings.languageIndex);
   setObjectName(QStringLiteral("TFormSpeed"));
-  setWindowTitle(WordText(WordId::ChoiceOfSpeed, lang));
+  setWindowTitle(W(WordId::ChoiceOfSpeed, lang));
   constexpr int kWidth = 360;
   const int headerHeight = dress.look == AuxLook::Ribbon ? 90 : dress.look == AuxLook::Concise ? 48 : 64;
   const int height = headerHeight + 130;
   SetFixedClient(this, kWidth, height);
   if (dress.look == AuxLook::Purple) PaintPurpleWindow(this, dress.background);
-  auto* header = new DressHeader(dress, QStringLiteral("GCap300"), WordText(WordId::Speed, lang).toUpper(),
+  auto* header = new DressHeader(dress, QStringLiteral("GCap300"), W(WordId::Speed, lang).toUpper(),
                                  DesignFont(settings.fontSerif, ScaledFontHeight(36, settings.scaleSerif), true), this);
   header->setGeometry(0, 0, kWidth, headerHeight);
 
-  auto* label = new QLabel(WordText(WordId::SelectFlightSpeed, lang), this);
+  auto* label = new QLabel(W(WordId::SelectFlightSpeed, lang), this);
   label->setFont(DesignFont(settings.fontSerif, ScaledFontHeight(16, settings.scaleSerif), false));
   label->setGeometry(16, headerHeight + 6, kWidth - 32, 24);
 

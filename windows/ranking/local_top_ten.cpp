@@ -18,11 +18,10 @@ LocalTopTen::LocalTopTen(const std::filesystem::path& programDir, const Settings
                          const WindowDress& dress)
     : QDialog(parent) {
   const LanguageIndex lang = ValidLanguage(settings.languageIndex);
-  const bool purple = FrameRankingWindow(this, WordText(WordId::TopTen, lang), QStringLiteral("GCap300"), 36, settings, dress,
+  const bool purple = FrameRankingWindow(this, W(WordId::TopTen, lang), QStringLiteral("GCap300"), 36, settings, dress,
                                          QSize(kWidth, kHeight), kHeaderHeight);
 
-  auto* title = new QLabel(WordText(settings.multiplayerMode ? WordId::TopTenNetGames : WordId::TopTenLocalGames, lang),
-                           this);
+  auto* title = new QLabel(W(settings.multiplayerMode ? WordId::TopTenNetGames : WordId::TopTenLocalGames, lang), this);
   title->setFont(DesignFont(settings.fontSerif, ScaledFontHeight(16, settings.scaleSerif), true));
   title->setAlignment(Qt::AlignCenter);
   title->setGeometry(10, kHeaderHeight + 6, kWidth - 20, 26);

@@ -25,7 +25,7 @@ constexpr std::array<WordId, 10> kRows = {
 // The footer names the version the counts began with as this program knows
 // it.
 QString SinceText(LanguageIndex language) {
-  QString text = WordText(WordId::StatisticsSince, language);
+  QString text = W(WordId::StatisticsSince, language);
   return text.replace(QStringLiteral("5.2"), QStringLiteral("5.6"));
 }
 
@@ -35,14 +35,14 @@ StatisticsWindow::StatisticsWindow(const RankingAccess& access, Settings& settin
                                    QWidget* parent, const WindowDress& dress)
     : QDialog(parent), access_(access), settings_(settings), save_(std::move(save)), queue_(new ReadQueue(this)) {
   const LanguageIndex lang = ValidLanguage(settings.languageIndex);
-  const bool purple = FrameRankingWindow(this, WordText(WordId::Statistics, lang), QStringLiteral("GCap300"), 36, settings, dress,
-                                         QSize(kWidth, kHeight), kHeaderHeight);
+  const bool purple = FrameRankingWindow(this, W(WordId::Statistics, lang), QStringLiteral("GCap300"), 36, settings,
+                                         dress, QSize(kWidth, kHeight), kHeaderHeight);
 
   const QFont rowFont = DesignFont(settings.fontSerif, ScaledFontHeight(16, settings.scaleSerif), false);
   const QFont valueFont = DesignFont(settings.fontSerif, ScaledFontHeight(16, settings.scaleSerif), true);
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const int y = kRowTop + static_cast<int>(i) * kRowStep;
-    titles_[i] = new QLabel(WordText(kRows[i], lang), this);
+    titles_[i] = new QLabel(W(kRows[i], lang), this);
     titles_[i]->setFont(rowFont);
     titles_[i]->setGeometry(16, y, 300, 24);
     values_[i] = new QLabel(QStringLiteral("..."), this);
@@ -57,8 +57,8 @@ StatisticsWindow::StatisticsWindow(const RankingAccess& access, Settings& settin
   since->setAlignment(Qt::AlignCenter);
   since->setGeometry(10, kRowTop + 10 * kRowStep + 4, kWidth - 20, 20);
 
-  like_ = MakeDressedButton(this, WordText(WordId::ILikeThisGame, lang), settings, dress,
-                            QRect(16, kHeight - 44, 220, 30), 16);
+  like_ =
+      MakeDressedButton(this, W(WordId::ILikeThisGame, lang), settings, dress, QRect(16, kHeight - 44, 220, 30), 16);
   like_->setEnabled(false);  // until the counts are in
   connect(like_, &QPushButton::clicked, this, &StatisticsWindow::Like);
   ok_ = MakeDressedButton(this, Utf8(kOkCaption), settings, dress, QRect(kWidth - 106, kHeight - 44, 90, 30));
@@ -67,7 +67,7 @@ StatisticsWindow::StatisticsWindow(const RankingAccess& access, Settings& settin
 
   askNick = [this](const QString& current, const QString& reason) -> std::optional<QString> {
     bool ok = false;
-    QString label = WordText(WordId::Nick, ValidLanguage(settings_.languageIndex));
+    QString label = W(WordId::Nick, ValidLanguage(settings_.languageIndex));
     if (!reason.isEmpty()) label = reason + QStringLiteral("\n\n") + label;
     const QString nick = QInputDialog::getText(this, windowTitle(), label, QLineEdit::Normal, current, &ok);
     if (!ok) return std::nullopt;
@@ -94,7 +94,7 @@ void StatisticsWindow::Show(const std::optional<WorldStatistics>& stats) {
   if (!stats) {
     // The first row says what went wrong; the others stay empty.
     for (QLabel* v : values_) v->clear();
-    values_[0]->setText(WordText(WordId::NoConnect, ValidLanguage(settings_.languageIndex)));
+    values_[0]->setText(W(WordId::NoConnect, ValidLanguage(settings_.languageIndex)));
     values_[0]->setStyleSheet(QStringLiteral("color: red;"));
     emit Read(false);
     return;
@@ -128,7 +128,7 @@ std::optional<std::string> StatisticsWindow::PassportNickForLike() {
       settings_.topTenNick = bytes;
       return bytes;
     }
-    reason = WordText(bytes == kDefaultTopTenNick ? WordId::LikeNickNotIncognito : WordId::LikeNickInvalid, lang);
+    reason = W(bytes == kDefaultTopTenNick ? WordId::LikeNickNotIncognito : WordId::LikeNickInvalid, lang);
   }
 }
 
@@ -152,7 +152,8 @@ void StatisticsWindow::Like() {
              }
            } else {
              self->like_->setEnabled(true);
-             ShowNotice(self, self->settings_, WordText(WordId::CantConnectServer, ValidLanguage(self->settings_.languageIndex)));
+             ShowNotice(self, self->settings_,
+                        W(WordId::CantConnectServer, ValidLanguage(self->settings_.languageIndex)));
            }
            // The nick the passport got is kept either way; the flag only
            // after the service counted the like.

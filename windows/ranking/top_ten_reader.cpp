@@ -77,7 +77,7 @@ void TopTenRows::paintEvent(QPaintEvent*) {
   if (failed_ || waiting_) {
     p.setFont(DesignFont(settings_.fontDecor, ScaledFontHeight(compact ? 16 : 28, settings_.scaleDecor), true));
     p.setPen(failed_ ? QColor(Qt::red) : textColour);
-    p.drawText(rect(), Qt::AlignCenter, WordText(failed_ ? WordId::NoConnect : WordId::PleaseWait, lang));
+    p.drawText(rect(), Qt::AlignCenter, W(failed_ ? WordId::NoConnect : WordId::PleaseWait, lang));
     return;
   }
   const QFont font = DesignFont(settings_.fontSerif, ScaledFontHeight(compact ? 13 : 16, settings_.scaleSerif), true);
@@ -111,14 +111,14 @@ TopTenReader::TopTenReader(const RankingAccess& access, const Settings& settings
                            const WindowDress& dress)
     : QDialog(parent), access_(access), settings_(settings), lastChoice_(lastChoice), queue_(new ReadQueue(this)) {
   const LanguageIndex lang = ValidLanguage(settings.languageIndex);
-  const bool purple = FrameRankingWindow(this, WordText(WordId::WorldTopTen, lang), QStringLiteral("GCap550"), 36, settings, dress,
-                                         QSize(kWidth, kHeight), kHeaderHeight);
+  const bool purple = FrameRankingWindow(this, W(WordId::WorldTopTen, lang), QStringLiteral("GCap550"), 36, settings,
+                                         dress, QSize(kWidth, kHeight), kHeaderHeight);
   const QColor text = purple ? kPurpleText : QColor(0, 0, 0x80);
 
   choices_ = new QButtonGroup(this);
   const QFont choiceFont = DesignFont(settings.fontSerif, ScaledFontHeight(12, settings.scaleSerif), true);
   for (int i = 0; i < 7; ++i) {
-    auto* radio = new QRadioButton(WordText(kTableTitles[static_cast<std::size_t>(i)], lang), this);
+    auto* radio = new QRadioButton(W(kTableTitles[static_cast<std::size_t>(i)], lang), this);
     radio->setFont(choiceFont);
     radio->setGeometry(10, kHeaderHeight + 18 + 40 * i, 245, 30);
     FitButtonCaption(radio, radio->width());
@@ -156,7 +156,7 @@ TopTenReader::TopTenReader(const RankingAccess& access, const Settings& settings
   kinds_ = new QButtonGroup(this);
   const std::pair<WordId, char> kinds[] = {{WordId::Score, 's'}, {WordId::Rating, 'r'}, {WordId::Games, 'k'}};
   for (int i = 0; i < 3; ++i) {
-    auto* radio = new QRadioButton(WordText(kinds[i].first, lang), this);
+    auto* radio = new QRadioButton(W(kinds[i].first, lang), this);
     radio->setFont(choiceFont);
     radio->setGeometry(275 + 110 * i, kHeaderHeight + 46 + 10 * kRowHeight, 105, 26);
     FitButtonCaption(radio, radio->width());
@@ -167,8 +167,7 @@ TopTenReader::TopTenReader(const RankingAccess& access, const Settings& settings
   }
   connect(kinds_, &QButtonGroup::idClicked, this, [this](int id) { ChooseTournamentKind(static_cast<char>(id)); });
 
-  close_ = MakeDressedButton(this, WordText(WordId::Close, lang), settings, dress,
-                             QRect(kWidth - 116, kHeight - 44, 100, 30));
+  close_ = MakeDressedButton(this, W(WordId::Close, lang), settings, dress, QRect(kWidth - 116, kHeight - 44, 100, 30));
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
   close_->setFocus();
 
@@ -188,7 +187,7 @@ void TopTenReader::Choose(TopTenTable table) {
   current_ = table;
   lastChoice_ = static_cast<int>(table);
   if (QAbstractButton* b = Choice(table); b && !b->isChecked()) b->setChecked(true);
-  title_->setText(WordText(kTableTitles[static_cast<std::size_t>(table) - 1], ValidLanguage(settings_.languageIndex)));
+  title_->setText(W(kTableTitles[static_cast<std::size_t>(table) - 1], ValidLanguage(settings_.languageIndex)));
   const bool side = ScoreTableGid(table) != 0;
   for (QWidget* w : std::initializer_list<QWidget*>{sideTitle_, count_, neighbours_}) w->setVisible(side);
   for (QWidget* w : kindButtons_) w->setVisible(table == TopTenTable::Tournament);
@@ -277,7 +276,7 @@ void TopTenReader::Load(TopTenTable table) {
 void TopTenReader::LoadSide(TopTenTable table) {
   const LanguageIndex lang = ValidLanguage(settings_.languageIndex);
   const int gid = ScoreTableGid(table);
-  count_->setText(WordText(WordId::NumberOfGames, lang) + QStringLiteral(": ..."));
+  count_->setText(W(WordId::NumberOfGames, lang) + QStringLiteral(": ..."));
   neighbours_->ShowWaiting();
   // The player: the account for its own table, the passport elsewhere.
   std::string nick = settings_.topTenNick, city = settings_.topTenCity;
@@ -285,7 +284,7 @@ void TopTenReader::LoadSide(TopTenTable table) {
     nick = access_.account ? access_.account->nick : std::string();
     city = access_.account ? access_.account->city : std::string();
   }
-  sideTitle_->setText(WordText(WordId::YourPlace, lang));
+  sideTitle_->setText(W(WordId::YourPlace, lang));
   QPointer<TopTenReader> self(this);
   queue_->Run([self, table, gid](std::function<void()> next) {
     if (!self || self->current_ != table) return next();
@@ -295,8 +294,8 @@ void TopTenReader::LoadSide(TopTenTable table) {
            if (self->current_ == table) {
              const LanguageIndex lang = ValidLanguage(self->settings_.languageIndex);
              const std::optional<int> n = result.ok ? ReplyNumber(result.body) : std::nullopt;
-             self->count_->setText(WordText(WordId::NumberOfGames, lang) + QStringLiteral(": ") +
-                                   (n ? QString::number(*n) : WordText(WordId::NoConnect, lang)));
+             self->count_->setText(W(WordId::NumberOfGames, lang) + QStringLiteral(": ") +
+                                   (n ? QString::number(*n) : W(WordId::NoConnect, lang)));
            }
            next();
          });

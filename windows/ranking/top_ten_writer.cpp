@@ -21,10 +21,10 @@ TopTenWriter::TopTenWriter(const RankingAccess& access, const Settings& settings
                            const WindowDress& dress)
     : QDialog(parent), access_(access), settings_(settings), score_(cycleScore), queue_(new ReadQueue(this)) {
   const LanguageIndex lang = ValidLanguage(settings.languageIndex);
-  const bool purple = FrameRankingWindow(this, WordText(WordId::WorldTopTen, lang), QStringLiteral("GCap300"), 30, settings, dress,
-                                         QSize(kWidth, kHeight), kHeaderHeight);
+  const bool purple = FrameRankingWindow(this, W(WordId::WorldTopTen, lang), QStringLiteral("GCap300"), 30, settings,
+                                         dress, QSize(kWidth, kHeight), kHeaderHeight);
 
-  auto* score = new QLabel(WordText(WordId::YourScore, lang) + QStringLiteral(": ") + QString::number(cycleScore), this);
+  auto* score = new QLabel(W(WordId::YourScore, lang) + QStringLiteral(": ") + QString::number(cycleScore), this);
   score->setFont(DesignFont(settings.fontSerif, ScaledFontHeight(22, settings.scaleSerif), true));
   score->setAlignment(Qt::AlignCenter);
   score->setGeometry(10, kHeaderHeight + 12, kWidth - 20, 32);
@@ -42,9 +42,9 @@ TopTenWriter::TopTenWriter(const RankingAccess& access, const Settings& settings
   status_->setWordWrap(true);
 
   const int y = kHeight - 46;
-  send_ = MakeDressedButton(this, WordText(WordId::Send, lang), settings, dress, QRect(20, y, 120, 30));
-  passport_ = MakeDressedButton(this, WordText(WordId::Passport, lang), settings, dress, QRect(160, y, 120, 30));
-  close_ = MakeDressedButton(this, WordText(WordId::Close, lang), settings, dress, QRect(300, y, 120, 30));
+  send_ = MakeDressedButton(this, W(WordId::Send, lang), settings, dress, QRect(20, y, 120, 30));
+  passport_ = MakeDressedButton(this, W(WordId::Passport, lang), settings, dress, QRect(160, y, 120, 30));
+  close_ = MakeDressedButton(this, W(WordId::Close, lang), settings, dress, QRect(300, y, 120, 30));
   connect(send_, &QPushButton::clicked, this, &TopTenWriter::Send);
   connect(passport_, &QPushButton::clicked, this, &TopTenWriter::PassportRequested);
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
@@ -56,7 +56,7 @@ void TopTenWriter::RefreshPassport(const Settings& settings) {
   settings_.topTenCity = settings.topTenCity;
   settings_.topTenCountry = settings.topTenCountry;
   settings_.topTenSex = settings.topTenSex;
-  passportLine_->setText(WordText(WordId::Nick, ValidLanguage(settings_.languageIndex)) + QStringLiteral(": ") +
+  passportLine_->setText(W(WordId::Nick, ValidLanguage(settings_.languageIndex)) + QStringLiteral(": ") +
                          Cp1251Text(settings_.topTenNick) + QStringLiteral(" / ") + Cp1251Text(settings_.topTenCity));
   UpdateSend();
 }
@@ -90,11 +90,11 @@ void TopTenWriter::Send() {
                    if (place) {
                      self->sent_ = true;
                      self->status_->setStyleSheet(QStringLiteral("color: maroon;"));
-                     self->status_->setText(WordText(WordId::YourPlace, lang) + QStringLiteral(": ") +
+                     self->status_->setText(W(WordId::YourPlace, lang) + QStringLiteral(": ") +
                                             QString::number(*place));
                    } else {
                      self->status_->setStyleSheet(QStringLiteral("color: red;"));
-                     self->status_->setText(WordText(WordId::CantWriteResult, lang));
+                     self->status_->setText(W(WordId::CantWriteResult, lang));
                    }
                    self->UpdateSend();
                    emit self->Answered(place.value_or(0));

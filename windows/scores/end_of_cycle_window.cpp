@@ -66,13 +66,13 @@ EndOfCycleWindow::EndOfCycleWindow(int place, int cycleScore, CycleMode mode, co
     : QDialog(parent), content_(EndOfCycle(place, cycleScore, mode, settings.languageIndex)), look_(dress.look) {
   const LanguageIndex lang = settings.languageIndex;
   const bool purple = dress.look == AuxLook::Purple;
-  setWindowTitle(WordText(WordId::CompletionOfGame, lang));
+  setWindowTitle(W(WordId::CompletionOfGame, lang));
   SetFixedClient(this, kEndOfCycleWidth, kEndOfCycleHeight);
   if (purple) PaintPurpleWindow(this, dress.background);
 
   // The Purple design has its title picture over the background and the
   // texts higher up; the grey designs have a header band.
-  auto* header = new DressHeader(dress, QStringLiteral("GCap550"), WordText(WordId::CompletionOfGame, lang).toUpper(),
+  auto* header = new DressHeader(dress, QStringLiteral("GCap550"), W(WordId::CompletionOfGame, lang).toUpper(),
                                  DesignFont(settings.fontSerif, ScaledFontHeight(36, settings.scaleSerif), true), this);
   header->setGeometry(purple ? QRect(kBandLeft, 0, kCycleBandWidth, 48) : QRect(0, 0, kEndOfCycleWidth, kHeaderHeight));
   NoticeMissingGraphicsOnShow(this, settings, dress);

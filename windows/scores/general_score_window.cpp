@@ -55,12 +55,12 @@ GeneralScoreWindow::GeneralScoreWindow(const GeneralScoreInput& input, const Set
                                        const WindowDress& dress)
     : QDialog(parent), look_(dress.look) {
   const LanguageIndex lang = settings.languageIndex;
-  setWindowTitle(WordText(WordId::Player, lang) + QStringLiteral(":  ") + Cp1251Text(input.playerName));
+  setWindowTitle(W(WordId::Player, lang) + QStringLiteral(":  ") + Cp1251Text(input.playerName));
   SetFixedClient(this, kWidth, kHeight);
 
   const bool purple = dress.look == AuxLook::Purple;
   if (purple) PaintPurpleWindow(this, dress.background);
-  auto* header = new DressHeader(dress, QStringLiteral("GCap300"), WordText(WordId::HeaderInfo, lang),
+  auto* header = new DressHeader(dress, QStringLiteral("GCap300"), W(WordId::HeaderInfo, lang),
                                  DesignFont(settings.fontSerif, ScaledFontHeight(40, settings.scaleSerif), true), this);
   header->setGeometry(0, 0, kWidth, kHeaderHeight);
   NoticeMissingGraphicsOnShow(this, settings, dress);
@@ -69,7 +69,7 @@ GeneralScoreWindow::GeneralScoreWindow(const GeneralScoreInput& input, const Set
   const QFont rowFont = DesignFont(settings.fontSerif, ScaledFontHeight(16, settings.scaleSerif), false);
   const QFont valueFont = DesignFont(settings.fontSerif, ScaledFontHeight(16, settings.scaleSerif), true);
 
-  auto* title = new QLabel(WordText(WordId::InfoAboutGame, lang), this);
+  auto* title = new QLabel(W(WordId::InfoAboutGame, lang), this);
   title->setFont(titleFont);
   title->setGeometry(16, kHeaderHeight + 8, 360, 30);
 
@@ -78,7 +78,7 @@ GeneralScoreWindow::GeneralScoreWindow(const GeneralScoreInput& input, const Set
                                                    &v.count_ScoAll, &v.count_ReiBeg, &v.count_ReiCur};
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const int y = kRowTop + static_cast<int>(i) * kRowStep;
-    auto* name = new QLabel(WordText(kRowTitles[i], lang), this);
+    auto* name = new QLabel(W(kRowTitles[i], lang), this);
     name->setFont(rowFont);
     name->setGeometry(16, y, 290, 24);
     auto* value = new QLabel(Cp1251Text(*texts[i]), this);

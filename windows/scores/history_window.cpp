@@ -28,7 +28,7 @@ int GridWidth() {
 }
 
 QString FileLabel(int number, const std::string& modified, LanguageIndex language) {
-  return WordText(WordId::HistoryFilePrefix, language) + QStringLiteral("I%1 ").arg(number, 4, 10, QLatin1Char('0')) +
+  return W(WordId::HistoryFilePrefix, language) + QStringLiteral("I%1 ").arg(number, 4, 10, QLatin1Char('0')) +
          Cp1251Text(modified);
 }
 
@@ -37,7 +37,7 @@ QString FileLabel(int number, const std::string& modified, LanguageIndex languag
 HistoryWindow::HistoryWindow(const std::filesystem::path& programDir, const Settings& settings, HistoryViewState& state,
                              QWidget* parent, const WindowDress& dress)
     : QDialog(parent), programDir_(programDir), language_(settings.languageIndex), state_(state), look_(dress.look) {
-  setWindowTitle(WordText(WordId::HistoryOfGames, language_));
+  setWindowTitle(W(WordId::HistoryOfGames, language_));
 
   files_ = ValidHistoryFiles(programDir_);
   const int listWidth = HistoryListWidth(files_.size());
@@ -46,7 +46,7 @@ HistoryWindow::HistoryWindow(const std::filesystem::path& programDir, const Sett
   SetFixedClient(this, width, height);
 
   if (dress.look == AuxLook::Purple) PaintPurpleWindow(this, dress.background);
-  auto* header = new DressHeader(dress, QStringLiteral("GCap550"), WordText(WordId::HistoryOfGames, language_).toUpper(),
+  auto* header = new DressHeader(dress, QStringLiteral("GCap550"), W(WordId::HistoryOfGames, language_).toUpper(),
                                  DesignFont(settings.fontSerif, ScaledFontHeight(36, settings.scaleSerif), true), this);
   header->setGeometry(0, 0, width, kHeaderHeight);
   NoticeMissingGraphicsOnShow(this, settings, dress);
@@ -72,12 +72,12 @@ HistoryWindow::HistoryWindow(const std::filesystem::path& programDir, const Sett
   grid_->setFont(DesignFont(settings.fontSerif, ScaledFontHeight(11, settings.scaleSerif), false));
   grid_->verticalHeader()->setDefaultSectionSize(18);
   for (std::size_t c = 0; c < kColumnWidths.size(); ++c) {
-    grid_->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(WordText(kColumnTitles[c], language_)));
+    grid_->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(W(kColumnTitles[c], language_)));
     grid_->setColumnWidth(static_cast<int>(c), kColumnWidths[c]);
   }
 
   if (files_.empty()) {
-    auto* none = new QListWidgetItem(WordText(WordId::NoHistoryFiles, language_), list_);
+    auto* none = new QListWidgetItem(W(WordId::NoHistoryFiles, language_), list_);
     none->setFlags(Qt::NoItemFlags);
     state_.currentFile = 0;
     return;
@@ -109,9 +109,9 @@ void HistoryWindow::ShowFile(int number) {
     const HistoryRow& row = (*rows)[r];
     const HistoryKindLook kind = HistoryKind(row.kind);
     const QColor colour = kind.colour == kWindowTextColour ? windowText : WinColor(kind.colour);
-    const std::array<QString, 7> cells = {Cp1251Text(row.time),          Cp1251Text(row.date),   Cp1251Text(row.player),
-                                          Cp1251Text(row.games),         Cp1251Text(row.result), Cp1251Text(row.rating),
-                                          WordText(kind.text, language_)};
+    const std::array<QString, 7> cells = {Cp1251Text(row.time),   Cp1251Text(row.date),   Cp1251Text(row.player),
+                                          Cp1251Text(row.games),  Cp1251Text(row.result), Cp1251Text(row.rating),
+                                          W(kind.text, language_)};
     for (std::size_t c = 0; c < cells.size(); ++c) {
       const bool player = static_cast<int>(c) == kPlayerColumn;
       // The fields are fixed-width; their padding would only push a centred

@@ -9,7 +9,7 @@
 #include "resources/pictures/pictures.h"
 #include "ui/design_font.h"
 #include "ui/dialog_look.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 namespace {
@@ -23,19 +23,20 @@ TourTopTenWindow::TourTopTenWindow(OnlineSession& online, const TourPlayer& own,
                                    QWidget* parent, const WindowDress& dress)
     : QDialog(parent), online_(online), own_(own), settings_(settings) {
   setObjectName(QStringLiteral("TFormTourTop10"));
-  setWindowTitle(W(WordId::TournamentTopTen));
+  setWindowTitle(W(WordId::TournamentTopTen, settings_.languageIndex));
   SetFixedClient(this, 600, 450);
   purple_ = dress.look == AuxLook::Purple;
   if (purple_) PaintPurpleWindow(this, dress.background);
-  auto* header = new DressHeader(dress, QStringLiteral("GCap550"), W(WordId::OnlineTopTen).toUpper(),
-                                 DesignFont(settings.fontSerif, ScaledFontHeight(24, settings.scaleSerif), true), this);
+  auto* header =
+      new DressHeader(dress, QStringLiteral("GCap550"), W(WordId::OnlineTopTen, settings_.languageIndex).toUpper(),
+                      DesignFont(settings.fontSerif, ScaledFontHeight(24, settings.scaleSerif), true), this);
   header->setGeometry(0, 0, 600, kHeaderHeight);
   NoticeMissingGraphicsOnShow(this, settings, dress);
 
   group_ = new QButtonGroup(this);
   const WordId kinds[] = {WordId::Score, WordId::Rating, WordId::Games};
   for (int k = 0; k < 3; ++k) {
-    auto* radio = new QRadioButton(W(kinds[k]), this);
+    auto* radio = new QRadioButton(W(kinds[k], settings_.languageIndex), this);
     radio->setGeometry(20 + 140 * k, 262, 130, 24);
     if (purple_) radio->setStyleSheet(QStringLiteral("color: %1;").arg(kPurpleText.name()));
     group_->addButton(radio, k);
@@ -46,8 +47,6 @@ TourTopTenWindow::TourTopTenWindow(OnlineSession& online, const TourPlayer& own,
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   ShowKind(0);
 }
-
-QString TourTopTenWindow::W(WordId id) const { return Utf8(Word(id, ValidLanguage(settings_.languageIndex))); }
 
 void TourTopTenWindow::ShowKind(int kind) {
   kind_ = std::clamp(kind, 0, 2);
@@ -81,7 +80,7 @@ void TourTopTenWindow::paintEvent(QPaintEvent*) {
   p.setFont(row);
   p.setPen(purple_ ? kPurpleText : QColor(0, 0, 0x80));
   if (failed_) {
-    p.drawText(QRect(0, 190, width(), 20), Qt::AlignCenter, W(WordId::NoConnect));
+    p.drawText(QRect(0, 190, width(), 20), Qt::AlignCenter, W(WordId::NoConnect, settings_.languageIndex));
   } else {
     for (std::size_t i = 0; i < rows_.size() && i < 10; ++i) {
       const ScoreRow& r = rows_[i];
@@ -112,7 +111,7 @@ void TourTopTenWindow::paintEvent(QPaintEvent*) {
   QFont label = font();
   label.setPixelSize(24);
   p.setFont(label);
-  p.drawText(QRect(0, 305, width(), 30), Qt::AlignCenter, W(WordId::YourPlace) + ":");
+  p.drawText(QRect(0, 305, width(), 30), Qt::AlignCenter, W(WordId::YourPlace, settings_.languageIndex) + ":");
   label.setPixelSize(48);
   p.setFont(label);
   p.drawText(QRect(0, 325, width(), 55), Qt::AlignCenter, QString::number(*place_));

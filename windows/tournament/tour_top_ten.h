@@ -38,8 +38,6 @@ class TourTopTenWindow : public QDialog {
   void paintEvent(QPaintEvent*) override;
 
  private:
-  QString W(WordId id) const;
-
   OnlineSession& online_;
   TourPlayer own_;
   const Settings& settings_;

@@ -11,7 +11,7 @@
 #include "records/cp1251.h"
 #include "resources/pictures/pictures.h"
 #include "ui/notice_window.h"
-#include "ui/paint_helpers.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 namespace {
@@ -58,12 +58,12 @@ void TourResultsPicture::paintEvent(QPaintEvent*) {
   }
 }
 
-TourWindow::TourWindow(OnlineSession& online, TourGame& game, const Settings& settings, QWidget* parent,
+TourWindow::TourWindow(OnlineSession& online, TourSeatLink& game, const Settings& settings, QWidget* parent,
                        const WindowDress& dress)
     : QDialog(parent), online_(online), game_(game), settings_(settings) {
   setObjectName(QStringLiteral("TFTour"));
-  purple_ = FrameRankingWindow(this, W(WordId::WorldOnlineTournament), QStringLiteral("GCap550"), 30, settings_, dress,
-                               QSize(940, 550), kHeaderHeight);
+  purple_ = FrameRankingWindow(this, W(WordId::WorldOnlineTournament, settings_.languageIndex),
+                               QStringLiteral("GCap550"), 30, settings_, dress, QSize(940, 550), kHeaderHeight);
   notice = [this](const QString& text) { ShowNotice(this, settings_, text); };
   // Everything below lies over the header band, the server picture included.
   auto button = [this, &dress](const QString& text, const QRect& r, int pixels) {
@@ -79,7 +79,7 @@ TourWindow::TourWindow(OnlineSession& online, TourGame& game, const Settings& se
   image3_->setObjectName(QStringLiteral("Image3"));
   image3_->setGeometry(880, 4, 48, 48);
   image3_->setAlignment(Qt::AlignCenter);
-  labelPl_ = new QLabel(W(WordId::MyResults), this);
+  labelPl_ = new QLabel(W(WordId::MyResults, settings_.languageIndex), this);
   labelPl_->setObjectName(QStringLiteral("LabelPl"));
   labelPl_->setGeometry(620, 110, 300, 30);
   labelPl_->setAlignment(Qt::AlignCenter);
@@ -93,24 +93,26 @@ TourWindow::TourWindow(OnlineSession& online, TourGame& game, const Settings& se
   results_->verticalHeader()->setDefaultSectionSize(35);
   results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   results_->setFocusPolicy(Qt::NoFocus);
-  results_->setToolTip(W(WordId::NumberGames) + " 1");
+  results_->setToolTip(W(WordId::NumberGames, settings_.languageIndex) + " 1");
   if (purple_) {
     results_->hide();
     image1_ = new TourResultsPicture(this);
     image1_->setGeometry(605, 150, 325, 6 * kPictureRowStep);
     image1_->setFont(Sized(font(), 18));
-    image1_->setToolTip(W(WordId::NumberGames) + " 1");
+    image1_->setToolTip(W(WordId::NumberGames, settings_.languageIndex) + " 1");
   }
 
-  const QString rules = W(WordId::NoOptions);
+  const QString rules = W(WordId::NoOptions, settings_.languageIndex);
   for (int n = 1; n <= kTournamentTables; ++n) {
     const int top = kRowTop + (n - 1) * kRowStep;
     ThemedButton* label =
-        button(W(WordId::Table) + QStringLiteral(" \u2116 ") + QString::number(n), QRect(10, top, 100, kRowHeight), 14);
+        button(W(WordId::Table, settings_.languageIndex) + QStringLiteral(" \u2116 ") + QString::number(n),
+               QRect(10, top, 100, kRowHeight), 14);
     label->setEnabled(false);
     label->setToolTip(rules);
     for (int s = 1; s <= 2; ++s) {
-      ThemedButton* b = button(W(WordId::ServerOff), QRect(s == 1 ? 115 : 355, top, 235, kRowHeight), 14);
+      ThemedButton* b =
+          button(W(WordId::ServerOff, settings_.languageIndex), QRect(s == 1 ? 115 : 355, top, 235, kRowHeight), 14);
       b->setObjectName(QStringLiteral("Seat%1_%2").arg(n).arg(s));
       b->setToolTip(rules);
       b->setEnabled(false);
@@ -118,12 +120,12 @@ TourWindow::TourWindow(OnlineSession& online, TourGame& game, const Settings& se
       seats_[static_cast<std::size_t>(n)][static_cast<std::size_t>(s)] = b;
     }
   }
-  buttonUp_ = button(W(WordId::Refresh), QRect(8, 500, 280, 45), 18);
+  buttonUp_ = button(W(WordId::Refresh, settings_.languageIndex), QRect(8, 500, 280, 45), 18);
   buttonUp_->setObjectName(QStringLiteral("ButtonUp"));
-  buttonUp_->setToolTip(W(WordId::NumberGames) + " 1");
-  buttonOk_ = button(W(WordId::Close), QRect(333, 500, 280, 45), 18);
+  buttonUp_->setToolTip(W(WordId::NumberGames, settings_.languageIndex) + " 1");
+  buttonOk_ = button(W(WordId::Close, settings_.languageIndex), QRect(333, 500, 280, 45), 18);
   buttonOk_->setObjectName(QStringLiteral("ButtonOk"));
-  buttonTop_ = button(W(WordId::Top10), QRect(650, 500, 280, 45), 18);
+  buttonTop_ = button(W(WordId::Top10, settings_.languageIndex), QRect(650, 500, 280, 45), 18);
   buttonTop_->setObjectName(QStringLiteral("ButtonTop"));
   connect(buttonUp_, &QPushButton::clicked, this, &TourWindow::Refresh);
   connect(buttonOk_, &QPushButton::clicked, this, &TourWindow::close);
@@ -131,8 +133,8 @@ TourWindow::TourWindow(OnlineSession& online, TourGame& game, const Settings& se
 
   // A socket failure while a seat is held is taken up by the next tick of
   // Timer2, outside the socket's own event.
-  connect(&game_, &TourGame::ConnectionError, this, [this] { errorPending_ = true; });
-  connect(&game_, &TourGame::GameReady, this, [this] {
+  connect(&game_, &TourSeatLink::ConnectionError, this, [this] { errorPending_ = true; });
+  connect(&game_, &TourSeatLink::GameReady, this, [this] {
     // The game has begun: the seat is no longer the window's to hold.
     held_ = {};
     timer1_.stop();
@@ -154,8 +156,6 @@ TourWindow::TourWindow(OnlineSession& online, TourGame& game, const Settings& se
 }
 
 TourWindow::~TourWindow() = default;
-
-QString TourWindow::W(WordId id) const { return Utf8(Word(id, ValidLanguage(settings_.languageIndex))); }
 
 void TourWindow::Request(const ServiceRequest& request, std::function<void(bool, const std::string&)> done) {
   QPointer<TourWindow> self(this);
@@ -198,8 +198,10 @@ void TourWindow::ReadOwnRecord() {
 
 void TourWindow::ShowResults(const QString& known) {
   auto fill = [this](const QString& place) {
-    const QStringList labels = {W(WordId::Nick), W(WordId::YourScore), W(WordId::YourPlace),
-                                W(WordId::Rating), W(WordId::Game), W(WordId::City)};
+    const QStringList labels = {
+        W(WordId::Nick, settings_.languageIndex),      W(WordId::YourScore, settings_.languageIndex),
+        W(WordId::YourPlace, settings_.languageIndex), W(WordId::Rating, settings_.languageIndex),
+        W(WordId::Game, settings_.languageIndex),      W(WordId::City, settings_.languageIndex)};
     const QStringList values = {Cp1251Text(own_.nick), QString::number(own_.score), place,
                                 QString::number(own_.rating), QString::number(own_.kon), Cp1251Text(own_.city)};
     for (int r = 0; r < 6; ++r) {
@@ -211,7 +213,7 @@ void TourWindow::ShowResults(const QString& known) {
   if (!known.isEmpty()) return fill(known);
   Request(TourPlaceRequest('s', own_.score), [fill, this](bool ok, const std::string& body) {
     const auto place = ok ? ReplyNumber(body) : std::nullopt;
-    fill(place ? QString::number(*place) : W(WordId::NoConnect));
+    fill(place ? QString::number(*place) : W(WordId::NoConnect, settings_.languageIndex));
   });
 }
 
@@ -260,11 +262,19 @@ void TourWindow::ApplyTables(bool tablesOk, bool infoOk) {
       const SeatButton b = SeatButtonFor(tables_[static_cast<std::size_t>(n)], n, s, held_, serverUp_);
       ThemedButton* button = SeatButtonAt(n, s);
       switch (b.caption) {
-        case SeatCaption::LogOff: button->setText(W(WordId::LogOff)); break;
+        case SeatCaption::LogOff:
+          button->setText(W(WordId::LogOff, settings_.languageIndex));
+          break;
         case SeatCaption::Holder: button->setText(Cp1251Text(b.holder)); break;
-        case SeatCaption::TakeThePlaceOf: button->setText(W(WordId::TakeThePlaceOf)); break;
-        case SeatCaption::Free: button->setText(W(WordId::Free)); break;
-        case SeatCaption::ServerOff: button->setText(W(WordId::ServerOff)); break;
+        case SeatCaption::TakeThePlaceOf:
+          button->setText(W(WordId::TakeThePlaceOf, settings_.languageIndex));
+          break;
+        case SeatCaption::Free:
+          button->setText(W(WordId::Free, settings_.languageIndex));
+          break;
+        case SeatCaption::ServerOff:
+          button->setText(W(WordId::ServerOff, settings_.languageIndex));
+          break;
       }
       button->setEnabled(b.enabled);
       button->SetLight(b.enabled ? 0 : 50);
@@ -275,10 +285,10 @@ void TourWindow::ApplyTables(bool tablesOk, bool infoOk) {
   if (!image.isNull()) {
     image3_->setPixmap(QPixmap::fromImage(image.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   } else {
-    image3_->setText(on ? W(WordId::On) : W(WordId::Off));
+    image3_->setText(on ? W(WordId::On, settings_.languageIndex) : W(WordId::Off, settings_.languageIndex));
   }
-  image3_->setToolTip(W(on ? WordId::ServerOn : WordId::ServerOff));
-  const QString text = infoOk ? Cp1251Text(info_.text) : W(WordId::NoConnect);
+  image3_->setToolTip(W(on ? WordId::ServerOn : WordId::ServerOff, settings_.languageIndex));
+  const QString text = infoOk ? Cp1251Text(info_.text) : W(WordId::NoConnect, settings_.languageIndex);
   labelWe_->setText(text);
   labelWe_->setFont(Sized(labelWe_->font(), text.size() > 54 ? 20 : text.size() > 39 ? 24 : 28));
   UpdateButtons();
@@ -307,7 +317,7 @@ void TourWindow::SeatClicked(int table, int seat) {
     Request(ReadSeatRequest(table, 1), [this, table](bool ok, const std::string& body) {
       const TourPlayer first = ok ? ReadSeatReply(body) : TourPlayer{};
       if (SameAddressRefused(first.ip, own_.ip, serverAddress_)) {
-        notice(W(WordId::TableTakenByYourIp));
+        notice(W(WordId::TableTakenByYourIp, settings_.languageIndex));
         return;
       }
       TakeSeat(table, 2);
@@ -333,8 +343,8 @@ void TourWindow::TakeSeat(int table, int seat) {
 void TourWindow::ConnectionErrorTick() {
   if (!errorPending_) return;
   errorPending_ = false;
-  auto* box = new QMessageBox(QMessageBox::NoIcon, windowTitle(), W(WordId::ServerConnectionError), QMessageBox::Ok,
-                              this);
+  auto* box = new QMessageBox(QMessageBox::NoIcon, windowTitle(),
+                              W(WordId::ServerConnectionError, settings_.languageIndex), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
   if (held_.table != 0) {

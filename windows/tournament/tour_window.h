@@ -13,11 +13,12 @@
 #include <array>
 #include <functional>
 
-#include "app/sessions/tour_game.h"
 #include "online/online_session.h"
 #include "online/tour_seats.h"
-#include "ui/window_dress.h"
+#include "resources/words.h"
 #include "ui/themed_button.h"
+#include "ui/window_dress.h"
+#include "windows/tournament/tour_seat_link.h"
 
 namespace quarlo {
 
@@ -44,7 +45,7 @@ class TourWindow : public QDialog {
  public:
   static constexpr int kRefreshMs = 10000;
 
-  TourWindow(OnlineSession& online, TourGame& game, const Settings& settings, QWidget* parent = nullptr,
+  TourWindow(OnlineSession& online, TourSeatLink& game, const Settings& settings, QWidget* parent = nullptr,
              const WindowDress& dress = {});
   ~TourWindow() override;
 
@@ -89,10 +90,9 @@ class TourWindow : public QDialog {
   void FreeAfterFailure(char sex);
   void ConnectionErrorTick();
   void UpdateButtons();
-  QString W(WordId id) const;
 
   OnlineSession& online_;
-  TourGame& game_;
+  TourSeatLink& game_;
   const Settings& settings_;
   std::array<std::array<ThemedButton*, 3>, kTournamentTables + 1> seats_{};
   ThemedButton* buttonUp_;

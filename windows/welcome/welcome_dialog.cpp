@@ -57,7 +57,7 @@ void MakeSecret(QLineEdit* edit) {
 WelcomeDialog::WelcomeDialog(const WelcomeInput& input, Settings& settings, QWidget* parent, const WindowDress& dress)
     : QDialog(parent), input_(input), settings_(settings) {
   const LanguageIndex lang = settings.languageIndex;
-  setWindowTitle(WordText(WordId::Welcome, lang));
+  setWindowTitle(W(WordId::Welcome, lang));
   SetFixedClient(this, kWelcomeWidth, input.network ? kNetworkWelcomeHeight : kWelcomeHeight);
 
   if (dress.look == AuxLook::Purple) {
@@ -65,8 +65,9 @@ WelcomeDialog::WelcomeDialog(const WelcomeInput& input, Settings& settings, QWid
     // they read on the dark ground.
     PaintPurpleWindow(this, dress.background);
   } else {
-    auto* header = new DressHeader(dress, QStringLiteral("GCap300"), WordText(WordId::HeaderWelcome, lang),
-                                   DesignFont(settings.fontSerif, ScaledFontHeight(40, settings.scaleSerif), true), this);
+    auto* header =
+        new DressHeader(dress, QStringLiteral("GCap300"), W(WordId::HeaderWelcome, lang),
+                        DesignFont(settings.fontSerif, ScaledFontHeight(40, settings.scaleSerif), true), this);
     header->setGeometry(0, 0, kWelcomeWidth, kHeaderHeight);
   }
   NoticeMissingGraphicsOnShow(this, settings, dress);
@@ -86,17 +87,17 @@ WelcomeDialog::WelcomeDialog(const WelcomeInput& input, Settings& settings, QWid
 
   const QFont labelFont = DesignFont(settings.fontSerif, ScaledFontHeight(16, settings.scaleSerif), true);
   const QFont editFont = DesignFont(settings.fontSerif, ScaledFontHeight(16, settings.scaleSerif), false);
-  auto* nameLabel = AddLabel(this, WordText(WordId::EnterYourName, lang), labelFont, 24, 110, kAnimationLeft - 4);
+  auto* nameLabel = AddLabel(this, W(WordId::EnterYourName, lang), labelFont, 24, 110, kAnimationLeft - 4);
   name_ = AddEdit(this, editFont, 24, 135, 185, static_cast<int>(kMaxNameLength));
-  AddLabel(this, WordText(WordId::EnterYourPassword, lang), labelFont, 24, 165, kAnimationLeft - 4);
+  AddLabel(this, W(WordId::EnterYourPassword, lang), labelFont, 24, 165, kAnimationLeft - 4);
   password_ = AddEdit(this, editFont, 56, 190, 121, static_cast<int>(kPasswordLength));
-  auto* confirmLabel = AddLabel(this, WordText(WordId::PasswordAgain, lang), labelFont, 16, 220, kWelcomeWidth - 8);
+  auto* confirmLabel = AddLabel(this, W(WordId::PasswordAgain, lang), labelFont, 16, 220, kWelcomeWidth - 8);
   confirm_ = AddEdit(this, editFont, 56, 245, 121, static_cast<int>(kPasswordLength));
   MakeSecret(password_);
   MakeSecret(confirm_);
 
   ok_ = MakeDialogButton(this, Utf8(kOkCaption), settings, QRect(244, 240, 90, 30));
-  cancel_ = MakeDialogButton(this, WordText(WordId::Cancel, lang), settings, QRect(340, 240, 90, 30));
+  cancel_ = MakeDialogButton(this, W(WordId::Cancel, lang), settings, QRect(340, 240, 90, 30));
 
   message_ = new QLabel(this);
   message_->setFont(labelFont);
@@ -128,11 +129,11 @@ WelcomeDialog::WelcomeDialog(const WelcomeInput& input, Settings& settings, QWid
 
 void WelcomeDialog::AddNetworkFields(const QFont& labelFont, const QFont& editFont) {
   const LanguageIndex lang = settings_.languageIndex;
-  auto* roles = new QGroupBox(WordText(WordId::ServerClient, lang), this);
+  auto* roles = new QGroupBox(W(WordId::ServerClient, lang), this);
   roles->setFont(labelFont);
   roles->setGeometry(16, 285, 215, 80);
-  hostChoice_ = new QRadioButton(WordText(WordId::ServerCreatesGame, lang), roles);
-  guestChoice_ = new QRadioButton(WordText(WordId::ClientEntersGame, lang), roles);
+  hostChoice_ = new QRadioButton(W(WordId::ServerCreatesGame, lang), roles);
+  guestChoice_ = new QRadioButton(W(WordId::ClientEntersGame, lang), roles);
   auto* column = new QVBoxLayout(roles);
   column->addWidget(hostChoice_);
   column->addWidget(guestChoice_);
@@ -143,18 +144,18 @@ void WelcomeDialog::AddNetworkFields(const QFont& labelFont, const QFont& editFo
   group->addButton(hostChoice_);
   group->addButton(guestChoice_);
 
-  AddLabel(this, WordText(WordId::EnterServerIp, lang), labelFont, 245, 285, kWelcomeWidth - 8);
+  AddLabel(this, W(WordId::EnterServerIp, lang), labelFont, 245, 285, kWelcomeWidth - 8);
   address_ = AddEdit(this, editFont, 245, 308, 180, 45);
-  AddLabel(this, WordText(WordId::EnterServerPort, lang), labelFont, 245, 338, kWelcomeWidth - 8);
+  AddLabel(this, W(WordId::EnterServerPort, lang), labelFont, 245, 338, kWelcomeWidth - 8);
   port_ = AddEdit(this, editFont, 245, 361, 80, 5);
   port_->setText(Cp1251Text(settings_.serverPort));
   acceptedPort_ = port_->text();
-  AddLabel(this, WordText(WordId::NumberGames, lang), labelFont, 16, 378, 146);
+  AddLabel(this, W(WordId::NumberGames, lang), labelFont, 16, 378, 146);
   auto* games = AddEdit(this, editFont, 150, 376, 40, 3);
   games->setText(QStringLiteral("1"));  // a LAN game is one game per connection
   games->setEnabled(false);
 
-  addresses_ = MakeDialogButton(this, WordText(WordId::ReceiveIpAddresses, lang), settings_, QRect(16, 408, 300, 28));
+  addresses_ = MakeDialogButton(this, W(WordId::ReceiveIpAddresses, lang), settings_, QRect(16, 408, 300, 28));
   auto* help = MakeDialogButton(this, QStringLiteral("?"), settings_, QRect(325, 408, 30, 28));
   for (int i = 0; i < 8; ++i) {
     auto* box = AddEdit(this, editFont, 16 + (i % 2) * 205, 444 + (i / 2) * 16, 200, 45);
@@ -252,7 +253,7 @@ void WelcomeDialog::TryConfirm() {
     const WordId text = out.fault == WelcomeFault::kIncorrectName     ? WordId::IncorrectName
                         : out.fault == WelcomeFault::kPasswordsDiffer ? WordId::PasswordsDiffer
                                                                       : WordId::IncorrectPassword;
-    message_->setText(WordText(text, settings_.languageIndex));
+    message_->setText(W(text, settings_.languageIndex));
     message_->show();
     (out.focus == WelcomeField::kName ? name_ : password_)->setFocus();
     return;
@@ -261,9 +262,8 @@ void WelcomeDialog::TryConfirm() {
     const ConnectionCheck net =
         CheckConnection(hostChoice_->isChecked(), ToCp1251(address_->text()), ToCp1251(port_->text()));
     if (net.fault != WelcomeFault::kNone) {
-      ShowProblem(
-          WordText(net.fault == WelcomeFault::kIncorrectIp ? WordId::IncorrectIp : WordId::IncorrectPort,
-                   settings_.languageIndex));
+      ShowProblem(W(net.fault == WelcomeFault::kIncorrectIp ? WordId::IncorrectIp : WordId::IncorrectPort,
+                    settings_.languageIndex));
       (net.focus == WelcomeField::kAddress ? address_ : port_)->setFocus();
       return;
     }
