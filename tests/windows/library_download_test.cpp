@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -18,6 +17,7 @@
 #include "resources/packs/library_search.h"
 #include "resources/packs/pe_resources.h"
 #include "ui/pack_choice.h"
+#include "online/qt_web_transport.h"
 #include "tests/windows/canned_http_server.h"
 
 namespace quarlo {
@@ -42,8 +42,8 @@ class LibraryDownloadTest : public ::testing::Test {
   // Runs one download against a server with that reply; the result flag.
   bool Fetch(const QByteArray& reply) {
     CannedServer server(reply);
-    QNetworkAccessManager network;
-    LibraryDownload download(&network, root / "Quarlo");
+    QtWebTransport web;
+    LibraryDownload download(web, root / "Quarlo");
     QSignalSpy finished(&download, &LibraryDownload::Finished);
     EXPECT_TRUE(download.Start(server.Host(), std::string(kGraphicsFile)));
     EXPECT_FALSE(download.Start(server.Host(), std::string(kGraphicsFile)));  // one at a time
@@ -80,8 +80,8 @@ TEST_F(LibraryDownloadTest, TheStationListIsTextButMustArriveWhole) {
   for (const Case& c : {Case{Http(200, list).left(Http(200, list).size() - 5), false}, Case{Http(200, ""), false},
                         Case{Http(200, list), true}}) {
     CannedServer server(c.reply);
-    QNetworkAccessManager network;
-    LibraryDownload download(&network, root / "Quarlo");
+    QtWebTransport web;
+    LibraryDownload download(web, root / "Quarlo");
     QSignalSpy finished(&download, &LibraryDownload::Finished);
     ASSERT_TRUE(download.Start(server.Host(), "QovRadio.rad"));
     ASSERT_TRUE(finished.wait(5000));

@@ -6,14 +6,12 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <filesystem>
 #include <string>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include "online/web_request.h"
 
 namespace quarlo {
 
@@ -23,11 +21,11 @@ inline constexpr const char* kDefaultDownloadHost = "http://127.0.0.1:8580";
 class LibraryDownload : public QObject {
   Q_OBJECT
  public:
-  LibraryDownload(QNetworkAccessManager* network, std::filesystem::path programDir, QObject* parent = nullptr);
+  LibraryDownload(WebTransport& web, std::filesystem::path programDir, QObject* parent = nullptr);
 
   // Starts fetching `file`; false while another download runs.
   bool Start(const QString& host, const std::string& file);
-  bool Busy() const { return !reply_.isNull(); }
+  bool Busy() const { return busy_; }
 
   // Milliseconds without progress before the transfer is given up.
   static constexpr int kTimeoutMs = 30000;
@@ -37,12 +35,12 @@ class LibraryDownload : public QObject {
   void Finished(const QString& file, bool ok, const QString& reason);
 
  private:
-  void Done();
+  void Done(const WebResult& result);
 
-  QNetworkAccessManager* network_;
+  WebTransport& web_;
   std::filesystem::path programDir_;
   std::string file_;
-  QPointer<QNetworkReply> reply_;
+  bool busy_ = false;
 };
 
 }  // namespace quarlo

@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QMovie>
-#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QShowEvent>
 #include <QSlider>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "engine/cards.h"
+#include "online/qt_web_transport.h"
 #include "resources/languages.h"
 #include "resources/packs/library_search.h"
 #include "resources/pictures/pictures.h"
@@ -796,8 +796,8 @@ void OptionsDialog::OpenSpeedWindow() {
 
 void OptionsDialog::StartDownload(std::string_view file) {
   if (!download_) {
-    auto* network = new QNetworkAccessManager(this);
-    download_ = new LibraryDownload(network, env_.programDir, this);
+    auto* web = new QtWebTransport(this);
+    download_ = new LibraryDownload(*web, env_.programDir, this);
     connect(download_, &LibraryDownload::Finished, this, [this](const QString&, bool ok) {
       ApplyCursors();
       emit CueRequested(ok ? QStringLiteral("WToMenK") : QStringLiteral("WWrongs"));

@@ -7,14 +7,13 @@
 #include <QMovie>
 #include <QPalette>
 #include <QPixmap>
-#include <QNetworkAccessManager>
 #include <QNetworkInterface>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "net/lan_address.h"
+#include "online/qt_web_transport.h"
 #include "records/club_file.h"
 #include "records/handbook.h"
 #include "resources/pictures/pictures.h"
@@ -227,16 +226,12 @@ void WelcomeDialog::ListAddresses() {
   // empty on any failure.
   QString service = Cp1251Text(settings_.rankingServiceAddress.plain);
   if (service.isEmpty()) service = Utf8(kDefaultRankingServicePlain);
-  auto* manager = new QNetworkAccessManager(this);
-  QNetworkRequest request(QUrl(service).resolved(QUrl(QStringLiteral("/get_ip.php"))));
-  request.setTransferTimeout(5000);
-  QNetworkReply* reply = manager->get(request);
+  auto* web = new QtWebTransport(this);
+  HttpRequest request = DownloadRequest(QUrl(service).resolved(QUrl(QStringLiteral("/get_ip.php"))).toString().toStdString());
+  request.readTimeoutMs = 5000;
   QPointer<QLineEdit> target(publicBox);
-  connect(reply, &QNetworkReply::finished, this, [reply, manager, target] {
-    if (target && reply->error() == QNetworkReply::NoError)
-      target->setText(QString::fromLatin1(reply->read(64)).trimmed());
-    reply->deleteLater();
-    manager->deleteLater();
+  web->Send(std::move(request), [target](WebResult reply) {
+    if (target && reply.ok) target->setText(QString::fromLatin1(reply.body.substr(0, 64)).trimmed());
   });
 }
 
