@@ -1,6 +1,7 @@
 #include "app/sessions/lan_game.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include "net/peer_seat_one.h"
@@ -162,9 +163,11 @@ void LanGame::Opened() {
 
 void LanGame::PeerGone() {
   // The peer's last steps may still wait behind the table's timeline; the
-  // game is judged once they are in.
+  // game is judged once the table has shown them.
   if (table_->PendingInputs() > 0) {
-    QTimer::singleShot(50, this, &LanGame::PeerGone);
+    table_->AfterShown([self = QPointer<LanGame>(this)] {
+      if (self) self->PeerGone();
+    });
     return;
   }
   if (!chat_) return;  // the game has been left meanwhile
