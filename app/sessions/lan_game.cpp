@@ -9,15 +9,12 @@
 #include "ui/dialog_look.h"
 #include "windows/lan/lan_wait_window.h"
 #include "windows/welcome/welcome_dialog.h"
+#include "net/flood_limit.h"
 #include "ui/window_dress.h"
 #include "ui/screen_text.h"
 
 namespace quarlo {
 namespace {
-
-// A peer may be a few steps ahead of the table, never hundreds: beyond
-// this, what it sends is flood and is dropped.
-constexpr std::size_t kMostQueuedPeerInputs = 64;
 
 constexpr std::uint32_t kHostChatColor = 0x000080;   // dark red
 constexpr std::uint32_t kGuestChatColor = 0x800000;  // navy
@@ -127,10 +124,10 @@ void LanGame::Opened() {
     if (link_ && table_->CurrentGame()) link_->SendMove(moved, table_->CurrentGame()->Deal().pack);
   });
   connect(link_, &LanConnection::StepReceived, this, [this](const Move& move) {
-    if (table_->PendingInputs() < kMostQueuedPeerInputs) table_->FromSeatOne(move);
+    if (table_->PendingInputs() < kMostQueuedSteps) table_->FromSeatOne(move);
   });
   connect(link_, &LanConnection::DealReceived, this, [this](const Pack& pack) {
-    if (table_->PendingInputs() >= kMostQueuedPeerInputs) return;
+    if (table_->PendingInputs() >= kMostQueuedSteps) return;
     if (!dealt_) {
       // The first deal of the game: the chat starts afresh and opens.
       dealt_ = true;

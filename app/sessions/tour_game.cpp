@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "net/flood_limit.h"
 #include "records/cp1251.h"
 #include "ui/dialog_look.h"
 #include "ui/screen_text.h"
@@ -10,10 +11,6 @@
 
 namespace quarlo {
 namespace {
-
-// The relay may be a few steps ahead of the table, never hundreds.
-constexpr std::size_t kMostQueuedInputs = 64;
-constexpr std::size_t kMostHeld = 64;
 
 // Beside the far and the near hand.
 constexpr std::array<Rect, 3> kMoveTimerDesign = {{{}, {110, 40, 50, 40}, {110, 410, 50, 40}}};
@@ -133,19 +130,19 @@ void TourGame::OnDeal(const Pack& pack) {
     return;
   }
   if (!opened_) {
-    if (held_.size() < kMostHeld) held_.push_back([this, pack] { OnDeal(pack); });
+    if (held_.size() < kMostQueuedSteps) held_.push_back([this, pack] { OnDeal(pack); });
     return;
   }
-  if (table_->PendingInputs() < kMostQueuedInputs) table_->FromLeader(pack);
+  if (table_->PendingInputs() < kMostQueuedSteps) table_->FromLeader(pack);
 }
 
 void TourGame::OnStep(const Move& move) {
   if (!playing_) return;
   if (!opened_) {
-    if (held_.size() < kMostHeld) held_.push_back([this, move] { OnStep(move); });
+    if (held_.size() < kMostQueuedSteps) held_.push_back([this, move] { OnStep(move); });
     return;
   }
-  if (table_->PendingInputs() < kMostQueuedInputs) table_->FromSeatOne(move);
+  if (table_->PendingInputs() < kMostQueuedSteps) table_->FromSeatOne(move);
 }
 
 void TourGame::OpponentKnown(const std::string& nick) {
