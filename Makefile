@@ -3,7 +3,7 @@
 #   make test  installs what is missing, builds and runs every test
 BUILD ?= build
 JOBS ?= 2
-MODULES ?= engine;records;resources;audio;net;online;extras;table;app;server;tools;bench
+MODULES ?= engine;records;resources;audio;net;online;extras;ui;table;windows;app;server;tools;bench
 
 .PHONY: all deps configure build test run layout server bench clean test-asan test-tsan fuzz package radio-music
 

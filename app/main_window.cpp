@@ -22,31 +22,31 @@
 #include "resources/packs/library_search.h"
 #include "net/peer_seat_one.h"
 #include "online/online_session.h"
-#include "app/ranking/rated_game.h"
-#include "app/ranking/statistics_clock.h"
+#include "app/sessions/rated_game.h"
+#include "windows/ranking/statistics_clock.h"
 #include "records/cp1251.h"
-#include "table/dialogs/about_window.h"
-#include "table/dialogs/account_window.h"
-#include "table/dialogs/card_editor.h"
-#include "table/dialogs/passport_window.h"
+#include "windows/menu/about_window.h"
+#include "windows/account/account_window.h"
+#include "windows/account/card_editor.h"
+#include "windows/account/passport_window.h"
 #include "online/web_queue.h"
-#include "table/dialogs/dialog_look.h"
-#include "table/dialogs/end_of_cycle_window.h"
-#include "table/dialogs/speed_window.h"
-#include "table/dialogs/general_score_window.h"
-#include "table/dialogs/history_window.h"
-#include "table/dialogs/notice_window.h"
-#include "table/dialogs/trump_dialog.h"
-#include "table/dialogs/welcome_dialog.h"
+#include "ui/dialog_look.h"
+#include "windows/scores/end_of_cycle_window.h"
+#include "windows/options/speed_window.h"
+#include "windows/scores/general_score_window.h"
+#include "windows/scores/history_window.h"
+#include "ui/notice_window.h"
+#include "table/trump_dialog.h"
+#include "windows/welcome/welcome_dialog.h"
 #include "records/history_file.h"
 #include "records/settings_file.h"
 #include "resources/words.h"
-#include "table/cursors.h"
+#include "ui/cursors.h"
 #include "table/decorations.h"
-#include "table/win_color.h"
-#include "table/design_font.h"
-#include "table/library_download.h"
-#include "table/paint_helpers.h"
+#include "ui/win_color.h"
+#include "ui/design_font.h"
+#include "windows/options/library_download.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 
@@ -116,7 +116,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   });
   auto unavailable = [this](const QString& title) {
     PlayCue("WOpenFo");
-    Notice(title, W(WordId::NoConnect));
+    Notice(title, W(WordId::NoConnect, settings_.languageIndex));
   };
   connect(menu_, &MenuScreen::TopTenClicked, this, &MainWindow::ShowLocalTopTen);
   connect(menu_, &MenuScreen::OptionsClicked, this, &MainWindow::ShowOptions);
@@ -233,8 +233,6 @@ MainWindow::~MainWindow() {
 
 std::filesystem::path MainWindow::ClubFile() const { return ClubFilePath(programDir_, settings_.multiplayerMode); }
 
-QString MainWindow::W(WordId id) const { return Utf8(Word(id, ValidLanguage(settings_.languageIndex))); }
-
 bool MainWindow::StartUp() {
   settings_ = LoadSettings(programDir_).settings;
   ApplyDesignCursor(this, CursorKind::Arrow, settings_.ownCursorOn);
@@ -278,7 +276,8 @@ bool MainWindow::StartUp() {
   timer1_.start();
   startedUp_ = true;
   sounds_->SetSoundOn(settings_.soundOn);
-  if (!sounds_->PrepareSong()) QMessageBox::warning(this, windowTitle(), W(WordId::CantCreateMusicFile));
+  if (!sounds_->PrepareSong())
+    QMessageBox::warning(this, windowTitle(), W(WordId::CantCreateMusicFile, settings_.languageIndex));
   if (settings_.musicOn) sounds_->PlaySong(true);
   songTimer_.start();
   return true;
@@ -286,15 +285,15 @@ bool MainWindow::StartUp() {
 
 void MainWindow::LabelWindow() {
   setWindowTitle(Utf8(TitleTable(0, ValidLanguage(settings_.languageIndex))));
-  quit_->setText(W(WordId::ExitToMenu));
-  genCount_->setText(W(WordId::GeneralScore));
-  changeName_->setText(W(WordId::ChangeName));
-  mRadio_->setText(W(WordId::Radio));
-  mChat_->setText(W(WordId::Chat));
+  quit_->setText(W(WordId::ExitToMenu, settings_.languageIndex));
+  genCount_->setText(W(WordId::GeneralScore, settings_.languageIndex));
+  changeName_->setText(W(WordId::ChangeName, settings_.languageIndex));
+  mRadio_->setText(W(WordId::Radio, settings_.languageIndex));
+  mChat_->setText(W(WordId::Chat, settings_.languageIndex));
   for (QAction* a : popup_->actions()) {
-    if (a->objectName() == "Help") a->setText(W(WordId::Help));
-    if (a->objectName() == "Speed") a->setText(W(WordId::Speed));
-    if (a->objectName() == "About") a->setText(W(WordId::About));
+    if (a->objectName() == "Help") a->setText(W(WordId::Help, settings_.languageIndex));
+    if (a->objectName() == "Speed") a->setText(W(WordId::Speed, settings_.languageIndex));
+    if (a->objectName() == "About") a->setText(W(WordId::About, settings_.languageIndex));
   }
 }
 
@@ -425,7 +424,7 @@ QImage MainWindow::CaptureForGif() {
 void MainWindow::FinishGifRecording() {
   if (!gif_->Recording()) return;
   if (gif_->FrameCount() > 0)
-    gifBanner_->Show(W(WordId::CreatingGif), {175, 40},
+    gifBanner_->Show(W(WordId::CreatingGif, settings_.languageIndex), {175, 40},
                      DesignFont(settings_.fontDecor, ScaledFontHeight(20, settings_.scaleSerif), true), 10);
   gif_->Finish(QString::fromStdString(programDir_.string()));
 }
@@ -746,7 +745,9 @@ void MainWindow::RecordFinishedGame(const FinishedGame& game) {
 void MainWindow::LeaveGameToMenu() {
   if (screen_ != Screen::Table) return;
   PlayCue("WOpenFo");
-  if (!Ask(W(WordId::LeaveToMenuQuestion) + "\n" + W(WordId::AllDataLost))) return;
+  if (!Ask(W(WordId::LeaveToMenuQuestion, settings_.languageIndex) + "\n" +
+           W(WordId::AllDataLost, settings_.languageIndex)))
+    return;
   if (table_->GameRunning() && !tourGame_) {
     if (auto dropped = DropCurrentMember(ClubFile(), player_.seat, clubWritable_); !dropped.ok())
       Inform(Cp1251Text(dropped.error));
@@ -763,7 +764,8 @@ void MainWindow::LeaveGameToMenu() {
 void MainWindow::closeEvent(QCloseEvent* e) {
   if (screen_ == Screen::Table && table_->GameRunning()) {
     PlayCue("WOpenFo");
-    if (!Ask(W(WordId::LeaveGameQuestion) + " " + W(WordId::AllDataLost))) {
+    if (!Ask(W(WordId::LeaveGameQuestion, settings_.languageIndex) + " " +
+             W(WordId::AllDataLost, settings_.languageIndex))) {
       e->ignore();
       return;
     }
@@ -795,7 +797,7 @@ void MainWindow::ShowHelp() {
 
 void MainWindow::OpenLocalHandbook() {
   const HandbookPage help = FindHandbook(programDir_, ValidLanguage(settings_.languageIndex));
-  if (!help.translated) Inform(W(WordId::HelpNotTranslated));
+  if (!help.translated) Inform(W(WordId::HelpNotTranslated, settings_.languageIndex));
   openPage(QUrl::fromLocalFile(QString::fromStdString(help.page.string())));
 }
 
@@ -862,7 +864,7 @@ void MainWindow::RenamePlayer() {
   while (!player_.name.empty() && player_.name.back() == ' ') player_.name.pop_back();
   player_.password = answer->password;
   table_->Rename(Cp1251Text(player_.name).toStdString());
-  Inform(W(WordId::NameChanged) + Cp1251Text(answer->nick));
+  Inform(W(WordId::NameChanged, settings_.languageIndex) + Cp1251Text(answer->nick));
 }
 
 // The link icons of the menu: a page opens in the desktop's browser, the
@@ -884,7 +886,7 @@ bool MainWindow::OpenMenuLink(const QString& icon, const QString& title) {
     if (MenuLinks::IsWebPage(package)) {
       // No package to save: the page tells where the game is to be had.
       PlayCue("WOpenFo");
-      if (!openPage(package)) Notice(title, W(WordId::NoConnect));
+      if (!openPage(package)) Notice(title, W(WordId::NoConnect, settings_.languageIndex));
       return true;
     }
     const QString file = package.fileName().isEmpty() ? QStringLiteral("Quarlo.apk") : package.fileName();
@@ -897,7 +899,7 @@ bool MainWindow::OpenMenuLink(const QString& icon, const QString& title) {
   if (icon != "AdvGiftR" && icon != "AdvGiftG") return false;
   PlayCue("WOpenFo");
   const QUrl page = MenuLinks::PageFor(icon, addresses, *QRandomGenerator::global());
-  if (page.isEmpty() || !openPage(page)) Notice(title, W(WordId::NoConnect));
+  if (page.isEmpty() || !openPage(page)) Notice(title, W(WordId::NoConnect, settings_.languageIndex));
   return true;
 }
 

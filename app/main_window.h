@@ -10,9 +10,9 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "app/lan_game.h"
-#include "app/tour_game.h"
-#include "app/tour_window.h"
+#include "app/sessions/lan_game.h"
+#include "app/sessions/tour_game.h"
+#include "windows/tournament/tour_window.h"
 #include "app/menu_links.h"
 #include "engine/game.h"
 #include "online/service_requests.h"
@@ -20,15 +20,15 @@
 #include "records/club_record.h"
 #include "records/settings.h"
 #include "resources/words.h"
-#include "table/dialogs/history_view.h"
-#include "table/dialogs/options_dialog.h"
-#include "table/dialogs/welcome_checks.h"
+#include "windows/scores/history_view.h"
+#include "windows/options/options_dialog.h"
+#include "windows/welcome/welcome_checks.h"
 #include "table/game_table.h"
 #include "table/banner.h"
-#include "table/gif_recorder.h"
+#include "extras/gif/gif_recorder.h"
 #include "table/intro_screen.h"
 #include "table/menu_screen.h"
-#include "table/sound_board.h"
+#include "ui/sound_board.h"
 
 namespace quarlo {
 
@@ -136,7 +136,6 @@ class MainWindow : public QWidget {
   void Timer1Tick();
   void ApplyWindowSize();
   TableLook Look() const;
-  QString W(WordId id) const;
   bool Ask(const QString& text);
   void Inform(const QString& text);
   void Notice(const QString& line1, const QString& line2 = {}, const QString& line3 = {});
@@ -207,7 +206,7 @@ class MainWindow : public QWidget {
   Banner* waitBanner_;
   int topTenChoice_ = 3;  // the world top ten's table, remembered for the run
 
-  // The online tournament (app/tour_game.h, app/tour_window.h).
+  // The online tournament (app/sessions/tour_game.h, windows/tournament/tour_window.h).
   void WireTournament();
   void StartTournamentGame();
   void RecordTournamentGame();
@@ -226,7 +225,7 @@ class MainWindow : public QWidget {
   QAction* mChat_ = nullptr;
   void LayoutExtras();
 
-  // Deck, backs and backgrounds out of the packs (table/pack_pictures.h).
+  // Deck, backs and backgrounds out of the packs (ui/pack_pictures.h).
   void ApplyPacks();
   // Texts of the window and its popup in the interface language.
   void LabelWindow();

@@ -5,17 +5,17 @@
 
 #include "app/main_window.h"
 #include "online/online_session.h"
-#include "app/ranking/local_top_ten.h"
-#include "app/ranking/rated_game.h"
-#include "app/ranking/statistics_window.h"
-#include "app/ranking/top_ten_reader.h"
-#include "app/ranking/top_ten_writer.h"
+#include "windows/ranking/local_top_ten.h"
+#include "app/sessions/rated_game.h"
+#include "windows/ranking/statistics_window.h"
+#include "windows/ranking/top_ten_reader.h"
+#include "windows/ranking/top_ten_writer.h"
 #include "records/history_file.h"
 #include "records/settings_file.h"
-#include "table/design_font.h"
-#include "table/dialogs/end_of_cycle_window.h"
-#include "table/dialogs/window_dress.h"
-#include "table/paint_helpers.h"
+#include "ui/design_font.h"
+#include "windows/scores/end_of_cycle_window.h"
+#include "ui/window_dress.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 
@@ -35,7 +35,7 @@ void MainWindow::ShowWaitBanner(bool on) {
     waitBanner_->hide();
     return;
   }
-  waitBanner_->Show(W(WordId::PleaseWait), {350, 80},
+  waitBanner_->Show(W(WordId::PleaseWait, settings_.languageIndex), {350, 80},
                     DesignFont(settings_.fontDecor, ScaledFontHeight(32, settings_.scaleSerif), true), 22);
 }
 
@@ -77,7 +77,7 @@ void MainWindow::StartRatedGame() {
     if (!start) {
       rated_->deleteLater();
       rated_ = nullptr;
-      Notice(W(WordId::CantConnectServer));
+      Notice(W(WordId::CantConnectServer, settings_.languageIndex));
       online_->SetAccount(std::nullopt, AccountState::NoAccount);
       if (screen_ == Screen::Menu) ShowMainMenu();
       return;
@@ -155,7 +155,7 @@ void MainWindow::ShowTopTenWriter(int cycleScore) {
 void MainWindow::ShowWorldTopTen() {
   PlayCue("WOpenFo");
   if (!online_ || online_->Services().rankingPaused) {
-    Notice(W(WordId::TopTenUnavailable));
+    Notice(W(WordId::TopTenUnavailable, settings_.languageIndex));
     return;
   }
   auto* reader = new TopTenReader(Ranking(), settings_, topTenChoice_, this,

@@ -4,17 +4,17 @@
 #include <QMessageBox>
 
 #include "app/main_window.h"
-#include "app/tour_top_ten.h"
-#include "app/tour_window.h"
+#include "windows/tournament/tour_top_ten.h"
+#include "windows/tournament/tour_window.h"
 #include "net/peer_seat_one.h"
-#include "app/ranking/ranking_access.h"
-#include "app/ranking/top_ten_reader.h"
+#include "windows/ranking/ranking_access.h"
+#include "windows/ranking/top_ten_reader.h"
 #include "online/online_session.h"
 #include "online/tour_requests.h"
 #include "records/cp1251.h"
 #include "records/history_file.h"
-#include "table/dialogs/notice_window.h"
-#include "table/paint_helpers.h"
+#include "ui/notice_window.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 
@@ -33,7 +33,7 @@ void MainWindow::WireTournament() {
 void MainWindow::OpenTournament() {
   PlayCue("WOpenFo");
   if (!online_ || online_->State() == AccountState::NoAccount) {
-    Notice(W(WordId::LogInToYourAccount));
+    Notice(W(WordId::LogInToYourAccount, settings_.languageIndex));
     return;
   }
   if (tourWindow_) {

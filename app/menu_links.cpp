@@ -1,7 +1,5 @@
 #include "app/menu_links.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSaveFile>
 
 namespace quarlo {
@@ -15,7 +13,7 @@ QUrl WebAddress(const std::string& text) {
 
 }  // namespace
 
-MenuLinks::MenuLinks(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this)) {}
+MenuLinks::MenuLinks(QObject* parent) : QObject(parent) {}
 
 QUrl MenuLinks::PageFor(const QString& icon, const Deployment& addresses, QRandomGenerator& random,
                         std::string_view handbookLanguage) {
@@ -39,34 +37,32 @@ bool MenuLinks::IsWebPage(const QUrl& url) {
 }
 
 bool MenuLinks::Probe(const QUrl& url, std::function<void(bool answers)> answered) {
-  if (!probe_.isNull()) return false;
-  QNetworkRequest request(url);
-  request.setTransferTimeout(kProbeTimeoutMs);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  probe_ = network_->head(request);
-  connect(probe_, &QNetworkReply::finished, this, [reply = probe_.data(), answered = std::move(answered)] {
-    reply->deleteLater();
-    answered(reply->error() == QNetworkReply::NoError &&
-             reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200);
+  if (probing_) return false;
+  probing_ = true;
+  HttpRequest request = DownloadRequest(url.toString().toStdString());
+  request.method = HttpRequest::Method::Head;
+  request.readTimeoutMs = kProbeTimeoutMs;
+  web_.Send(std::move(request), [this, answered = std::move(answered)](WebResult reply) {
+    probing_ = false;
+    answered(reply.ok && reply.status == 200);
   });
   return true;
 }
 
 bool MenuLinks::Save(const QUrl& url, const QString& target) {
   if (Busy() || !url.isValid() || target.isEmpty()) return false;
+  saving_ = true;
   target_ = target;
-  QNetworkRequest request(url);
-  request.setTransferTimeout(kTimeoutMs);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  reply_ = network_->get(request);
-  connect(reply_, &QNetworkReply::finished, this, [this, reply = reply_.data()] {
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->readAll();
-    bool ok = reply->error() == QNetworkReply::NoError && status == 200 && !body.isEmpty();
+  HttpRequest request = DownloadRequest(url.toString().toStdString());
+  request.readTimeoutMs = kTimeoutMs;
+  web_.Send(std::move(request), [this](WebResult reply) {
+    saving_ = false;
+    const std::string& body = reply.body;
+    bool ok = reply.ok && reply.status == 200 && !body.empty();
     if (ok) {
       QSaveFile file(target_);
-      ok = file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+      const auto size = static_cast<qint64>(body.size());
+      ok = file.open(QIODevice::WriteOnly) && file.write(body.data(), size) == size && file.commit();
     }
     emit Finished(ok);
   });

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QRandomGenerator>
 #include <QString>
 #include <QUrl>
@@ -15,9 +14,7 @@
 #include <string_view>
 
 #include "online/deployment.h"
-
-class QNetworkAccessManager;
-class QNetworkReply;
+#include "online/qt_web_transport.h"
 
 namespace quarlo {
 
@@ -46,7 +43,7 @@ class MenuLinks : public QObject {
   // Fetches `url` into `target`; Finished tells how it went. The file is
   // written only once it is complete, and never from an error reply.
   bool Save(const QUrl& url, const QString& target);
-  bool Busy() const { return !reply_.isNull(); }
+  bool Busy() const { return saving_; }
 
   static constexpr int kTimeoutMs = 30000;
   static constexpr int kProbeTimeoutMs = 3000;
@@ -55,9 +52,9 @@ class MenuLinks : public QObject {
   void Finished(bool ok);
 
  private:
-  QNetworkAccessManager* network_;
-  QPointer<QNetworkReply> reply_;
-  QPointer<QNetworkReply> probe_;
+  QtWebTransport web_;
+  bool saving_ = false;
+  bool probing_ = false;
   QString target_;
 };
 

@@ -9,12 +9,12 @@
 #include "online/online_session.h"
 #include "resources/pictures/pictures.h"
 #include "resources/words.h"
-#include "table/dialogs/chat_window.h"
-#include "table/dialogs/dialog_look.h"
-#include "table/dialogs/radio_window.h"
-#include "table/design_font.h"
+#include "windows/chat_radio/chat_window.h"
+#include "ui/dialog_look.h"
+#include "windows/chat_radio/radio_window.h"
+#include "ui/design_font.h"
 #include "table/menu_screen.h"
-#include "table/paint_helpers.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 
@@ -154,8 +154,8 @@ void RadioChat::Tick() {
 void RadioChat::ShowNewsChatIndicators(bool news, bool chat) {
   menuUp_ = host_.menuShown();
   const LanguageIndex lang = ValidLanguage(host_.settings->languageIndex);
-  newsSiren_->setToolTip(WordText(WordId::QovNews, lang));
-  chatSiren_->setToolTip(WordText(WordId::QovChat, lang));
+  newsSiren_->setToolTip(W(WordId::QovNews, lang));
+  chatSiren_->setToolTip(W(WordId::QovChat, lang));
   const bool large = scale_.card >= 1.6;
   QWidget* menu = host_.menu;
   // Right of "New Player", below the club list: the one corner of the
@@ -184,8 +184,8 @@ void RadioChat::ShowNewsChatIndicators(bool news, bool chat) {
     panel.fill(Qt::transparent);
     QPainter p(&panel);
     p.drawImage(QPoint(0, 71), BuiltInPicture(QStringLiteral("GPolkaNw")));
-    DrawShelfCaption(p, QRect(30, 20, 72, 40), WordText(WordId::News, lang), QColor(0x20, 0x50, 0xC0));
-    DrawShelfCaption(p, QRect(107, 22, 72, 40), WordText(WordId::Chat, lang), QColor(0xC0, 0x20, 0x20));
+    DrawShelfCaption(p, QRect(30, 20, 72, 40), W(WordId::News, lang), QColor(0x20, 0x50, 0xC0));
+    DrawShelfCaption(p, QRect(107, 22, 72, 40), W(WordId::Chat, lang), QColor(0xC0, 0x20, 0x20));
     p.end();
     newsPanel_->setPixmap(QPixmap::fromImage(panel));
     newsPanel_->setGeometry(QRect(QPoint(point.x() - kPanel.width() / 2, point.y() - kPanel.height() / 2), kPanel));
@@ -238,7 +238,7 @@ void RadioChat::DrawRadioPicture() {
   p.drawImage(QPoint(180, 52), BuiltInPicture(lamp));
   p.end();
   radioPicture_->setPixmap(QPixmap::fromImage(picture));
-  radioPicture_->setToolTip(WordText(WordId::QovInternetRadio, ValidLanguage(host_.settings->languageIndex)) + ": " +
+  radioPicture_->setToolTip(W(WordId::QovInternetRadio, ValidLanguage(host_.settings->languageIndex)) + ": " +
                             Cp1251Text(r.name));
 }
 
@@ -288,7 +288,7 @@ void RadioChat::OpenChat() {
   if (!client_ || chatWindow_) return;
   const LanguageIndex lang = ValidLanguage(host_.settings->languageIndex);
   if (online_->Services().chatPaused) {
-    host_.notice(WordText(WordId::ChatUnavailable, lang));
+    host_.notice(W(WordId::ChatUnavailable, lang));
     return;
   }
   client_->SaveChatFile();

@@ -19,9 +19,9 @@
 #include "extras/radio/radio_player.h"
 #include "online/chat_news_client.h"
 #include "records/settings.h"
-#include "table/dialogs/chat_window.h"
-#include "table/dialogs/radio_window.h"
-#include "table/layout.h"
+#include "windows/chat_radio/chat_window.h"
+#include "windows/chat_radio/radio_window.h"
+#include "ui/layout.h"
 
 namespace quarlo {
 

@@ -3,21 +3,10 @@
 #include <algorithm>
 
 #include "engine/cues.h"
+#include "engine/durations.h"
 #include "engine/hand_search.h"
 
 namespace quarlo {
-
-namespace {
-
-constexpr int kPickUpPauseMs = 500;
-constexpr int kCollectPauseMs = 400;
-constexpr int kNextRoundPauseMs = 1000;
-// At a linked table a finished trick stays this long before anything else
-// happens to it: the leading copy enables its "Ok" after it, and the other
-// copy shows the trick that long even when the leader's "Ok" comes at once.
-constexpr int kTrickShownMs = 800;
-
-}  // namespace
 
 Game::Game(const GameSetup& setup)
     : rng_(setup.seed ? Rng(*setup.seed) : Rng::FromClock()),

@@ -2,6 +2,8 @@
 
 #include <QHostAddress>
 
+#include "net/flood_limit.h"
+
 namespace quarlo {
 
 LanConnection::LanConnection(LinkRole role, const std::string& name, QObject* parent)
@@ -77,7 +79,7 @@ void LanConnection::OnReadable() {
       } else if (holding_) {
         // A peer has no reason to send more than a deal and a few steps
         // before the game is set up here.
-        if (held_.size() < 64) held_.push_back(e);
+        if (held_.size() < kMostQueuedSteps) held_.push_back(e);
       } else {
         Emit(e);
       }

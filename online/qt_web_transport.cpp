@@ -40,8 +40,19 @@ void QtWebTransport::Send(HttpRequest request, WebCallback done) {
     net.setRawHeader("Accept", "text/html, */*");
     net.setHeader(QNetworkRequest::ContentTypeHeader, Bytes(request.contentType));
     reply = manager_->post(net, Bytes(request.body));
+  } else if (request.method == HttpRequest::Method::Head) {
+    reply = manager_->head(net);
   } else {
     reply = manager_->get(net);
+  }
+  auto tooLarge = std::make_shared<bool>(false);
+  if (request.maxBytes > 0) {
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, tooLarge, limit = request.maxBytes](qint64 received, qint64) {
+      if (received > static_cast<qint64>(limit)) {
+        *tooLarge = true;
+        reply->abort();
+      }
+    });
   }
 
   // The connect limit: until the request has gone out, a timer stands by to
@@ -56,11 +67,14 @@ void QtWebTransport::Send(HttpRequest request, WebCallback done) {
   connect(reply, &QNetworkReply::requestSent, connectTimer, &QTimer::stop);
   connectTimer->start(kConnectLimitMs);
 
-  connect(reply, &QNetworkReply::finished, this, [reply, connectTimedOut, done = std::move(done)] {
+  connect(reply, &QNetworkReply::finished, this, [reply, connectTimedOut, tooLarge, done = std::move(done)] {
     reply->deleteLater();
     WebResult result;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (*connectTimedOut) {
+    result.status = status;
+    if (*tooLarge) {
+      result.reason = "the reply is larger than expected";
+    } else if (*connectTimedOut) {
       result.reason = "no connection within " + std::to_string(kConnectLimitMs / 1000) + " seconds";
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
       result.reason = "no reply in time";
@@ -70,8 +84,17 @@ void QtWebTransport::Send(HttpRequest request, WebCallback done) {
       result.reason = "the service answered HTTP " + std::to_string(status);
     } else {
       const QByteArray body = reply->readAll();
-      result.ok = true;
-      result.body.assign(body.constData(), static_cast<std::size_t>(body.size()));
+      // A transfer cut short without an error from the connection still
+      // shows in its announced length. A HEAD reply announces without a
+      // body, and a compressed one announces the compressed length.
+      const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+      if (reply->operation() != QNetworkAccessManager::HeadOperation && length.isValid() &&
+          !reply->hasRawHeader("Content-Encoding") && length.toLongLong() != body.size()) {
+        result.reason = "incomplete transfer";
+      } else {
+        result.ok = true;
+        result.body.assign(body.constData(), static_cast<std::size_t>(body.size()));
+      }
     }
     done(std::move(result));
   });

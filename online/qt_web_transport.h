@@ -5,7 +5,10 @@
 //
 // Limits: a connection that is not made within the connect limit fails, and
 // a reply that stays silent longer than the request's read timeout (or the
-// general limit when it sets none) fails, so no request waits for ever.
+// general limit when it sets none) fails, so no request waits for ever. A
+// reply larger than the request's byte limit is cut off and fails. Every web
+// request of the program goes through here, so these limits, the user agent
+// and the redirect rule are set once.
 #pragma once
 
 #include <QObject>

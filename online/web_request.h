@@ -10,6 +10,7 @@
 // on the thread that runs the transport's event loop.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ inline constexpr std::string_view kFormContentType = "application/x-www-form-url
 inline constexpr std::string_view kWebAccept = "text/html, */*";
 
 struct HttpRequest {
-  enum class Method { Get, Post };
+  enum class Method { Get, Post, Head };
   Method method = Method::Get;
   std::string url;
   std::string body;         // bytes as sent
@@ -35,13 +36,18 @@ struct HttpRequest {
   // Longest silence while waiting for the reply, in milliseconds; 0 takes the
   // transport's general limit.
   int readTimeoutMs = 0;
+  // A reply body larger than this is refused while it arrives; 0: no limit.
+  std::size_t maxBytes = 0;
 };
 
-// What came back: the body on success, otherwise a reason for the user.
+// What came back: the body on success, otherwise a reason for the user. A
+// body shorter than the length the reply announced is a failure, never a
+// success with half a file.
 struct WebResult {
   bool ok = false;
   std::string body;
   std::string reason;
+  int status = 0;  // the HTTP status, 0 when no reply came
 };
 
 using WebCallback = std::function<void(WebResult)>;

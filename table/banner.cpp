@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "resources/pictures/pictures.h"
-#include "table/layout.h"
+#include "ui/layout.h"
 
 namespace quarlo {
 

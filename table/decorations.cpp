@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "resources/pictures/pictures.h"
-#include "table/design_font.h"
-#include "table/win_color.h"
+#include "ui/design_font.h"
+#include "ui/win_color.h"
 
 namespace quarlo {
 

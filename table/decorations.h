@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "table/layout.h"
+#include "ui/layout.h"
 
 namespace quarlo {
 

@@ -3,26 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "table/layout.h"
+#include "engine/durations.h"
+#include "ui/layout.h"
 
 namespace quarlo {
 
-namespace {
-
-// Drawing a step costs time even where the speed adds no pause; the two
-// fastest speeds are paced by that alone.
-double DrawingMs(int cardSpeed) { return cardSpeed == 5 ? 0.12 : cardSpeed >= 6 ? 0.08 : 0.0; }
-
-}  // namespace
-
 double StepPauseMs(int cardSpeed, int step) {
-  switch (cardSpeed <= 1 ? 1 : cardSpeed) {
-    case 1: return 2.0;
-    case 2: return 1.0;
-    case 3: return step % 2 == 0 ? 1.0 : 0.0;
-    case 4: return step % 3 == 0 ? 1.0 : 0.0;
-    default: return 0.0;
-  }
+  const FlightPace& pace = FlightPaceAt(cardSpeed);
+  return step % pace.everyNth == 0 ? pace.pauseMs : 0.0;
 }
 
 FlightPlan PlanFlight(QPoint from, QPoint to, int cardSpeed, double factor) {
@@ -45,7 +33,7 @@ FlightPlan PlanFlight(QPoint from, QPoint to, int cardSpeed, double factor) {
     }
     plan.steps.push_back(p);
     plan.atMs.push_back(clock);
-    clock += (StepPauseMs(cardSpeed, i) + DrawingMs(cardSpeed)) * factor;
+    clock += (StepPauseMs(cardSpeed, i) + FlightPaceAt(cardSpeed).drawingMs) * factor;
   }
   plan.totalMs = clock;
   return plan;

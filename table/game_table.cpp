@@ -1,14 +1,14 @@
 #include "table/game_table.h"
 
-#include "table/cursors.h"
+#include "ui/cursors.h"
 
 #include <QKeyEvent>
 #include <cstdlib>
 
 #include "records/settings.h"
 #include "resources/words.h"
-#include "table/design_font.h"
-#include "table/paint_helpers.h"
+#include "ui/design_font.h"
+#include "ui/screen_text.h"
 
 namespace quarlo {
 

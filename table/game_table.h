@@ -13,7 +13,7 @@
 #include "engine/input_source.h"
 #include "table/pacing.h"
 #include "table/table_view.h"
-#include "table/themed_button.h"
+#include "ui/themed_button.h"
 #include "table/timeline.h"
 
 namespace quarlo {

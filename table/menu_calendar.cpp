@@ -5,8 +5,8 @@
 
 #include "resources/packs/library_search.h"
 #include "resources/packs/pack_images.h"
-#include "table/design_font.h"
-#include "table/win_color.h"
+#include "ui/design_font.h"
+#include "ui/win_color.h"
 
 namespace quarlo {
 

@@ -10,10 +10,10 @@
 #include "resources/pictures/pictures.h"
 #include "resources/words.h"
 #include "table/club_list.h"
-#include "table/cursors.h"
-#include "table/design_font.h"
-#include "table/paint_helpers.h"
-#include "table/win_color.h"
+#include "ui/cursors.h"
+#include "ui/design_font.h"
+#include "ui/paint_helpers.h"
+#include "ui/win_color.h"
 
 namespace quarlo {
 

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "records/settings.h"
-#include "table/layout.h"
-#include "table/themed_button.h"
+#include "ui/layout.h"
+#include "ui/themed_button.h"
 
 #include "table/movie_painter.h"
 #include "table/menu_calendar.h"

@@ -1,5 +1,7 @@
-// Every duration of the table in one place: pauses, waiting cues and card
-// flights (table/flight.h has their steps), all scaled by one factor (0 in tests, so a game runs at once).
+// How the table paces what it shows: every duration comes from
+// engine/durations.h (pauses and card flights) or from the cue list
+// (waiting cues), scaled here by one factor (0 in tests, so a game runs at
+// once).
 #pragma once
 
 #include <string>

@@ -5,9 +5,9 @@
 #include <QPainter>
 
 #include "resources/pictures/pictures.h"
-#include "table/design_font.h"
-#include "table/paint_helpers.h"
-#include "table/win_color.h"
+#include "ui/design_font.h"
+#include "ui/screen_text.h"
+#include "ui/win_color.h"
 
 namespace quarlo {
 namespace {

@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 
-#include "table/layout.h"
+#include "ui/layout.h"
 #include "table/table_view.h"
 
 namespace quarlo {

@@ -11,8 +11,8 @@
 
 #include "engine/effects.h"
 #include "engine/state.h"
-#include "table/card_pictures.h"
-#include "table/layout.h"
+#include "ui/card_pictures.h"
+#include "ui/layout.h"
 #include "table/timeline.h"
 
 namespace quarlo {

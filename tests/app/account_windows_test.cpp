@@ -18,11 +18,11 @@
 #include "online/remembered_account.h"
 #include "records/club_file.h"
 #include "records/record_io.h"
-#include "table/dialogs/account_window.h"
-#include "table/dialogs/dialog_look.h"
-#include "table/paint_helpers.h"
-#include "table/dialogs/card_editor.h"
-#include "table/dialogs/passport_window.h"
+#include "windows/account/account_window.h"
+#include "ui/dialog_look.h"
+#include "ui/screen_text.h"
+#include "windows/account/card_editor.h"
+#include "windows/account/passport_window.h"
 #include "tests/server/server_fixture.h"
 #include "tests/wait_until.h"
 
@@ -66,7 +66,7 @@ class AccountWindows : public ::testing::Test {
       QApplication::sendEvent(edit, &press);
     }
   }
-  static QString Word(WordId id) { return WordText(id, kEnglish); }
+  static QString Word(WordId id) { return W(id, kEnglish); }
 
   server::testing::TestServer server;
   Settings settings;

@@ -20,9 +20,9 @@
 #include "records/history_file.h"
 #include "records/record_io.h"
 #include "records/settings_file.h"
-#include "table/dialogs/lan_wait_window.h"
-#include "table/dialogs/trump_dialog.h"
-#include "table/dialogs/welcome_dialog.h"
+#include "windows/lan/lan_wait_window.h"
+#include "table/trump_dialog.h"
+#include "windows/welcome/welcome_dialog.h"
 
 namespace quarlo {
 namespace {

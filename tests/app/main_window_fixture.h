@@ -14,7 +14,7 @@
 #include "tests/app/program_dir.h"
 #include "tests/engine/fixture.h"
 #include "tests/wait_until.h"
-#include "table/dialogs/trump_dialog.h"
+#include "table/trump_dialog.h"
 
 namespace quarlo {
 

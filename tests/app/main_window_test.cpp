@@ -15,7 +15,7 @@
 
 #include "app/main_window.h"
 #include "tests/app/main_window_fixture.h"
-#include "table/paint_helpers.h"
+#include "ui/screen_text.h"
 #include "tests/app/program_dir.h"
 #include "tests/engine/fixture.h"
 #include "records/club_file.h"
@@ -23,14 +23,14 @@
 #include "records/record_io.h"
 #include "records/settings_file.h"
 #include "records/club_record.h"
-#include "app/ranking/top_ten_writer.h"
-#include "table/dialogs/end_of_cycle_window.h"
-#include "table/dialogs/options_dialog.h"
-#include "table/dialogs/speed_window.h"
-#include "table/layout.h"
+#include "windows/ranking/top_ten_writer.h"
+#include "windows/scores/end_of_cycle_window.h"
+#include "windows/options/options_dialog.h"
+#include "windows/options/speed_window.h"
+#include "ui/layout.h"
 #include "table/menu_screen.h"
-#include "table/themed_button.h"
-#include "table/dialogs/trump_dialog.h"
+#include "ui/themed_button.h"
+#include "table/trump_dialog.h"
 
 namespace quarlo {
 namespace {

@@ -14,7 +14,7 @@
 #include "app/main_window.h"
 #include "online/deployment.h"
 #include "tests/app/program_dir.h"
-#include "tests/table/canned_http_server.h"
+#include "tests/windows/canned_http_server.h"
 #include "tests/wait_until.h"
 
 namespace quarlo {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "table/dialogs/trump_dialog.h"
+#include "table/trump_dialog.h"
 
 namespace quarlo::test {
 

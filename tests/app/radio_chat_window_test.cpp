@@ -14,7 +14,7 @@
 #include "records/club_file.h"
 #include "records/record_io.h"
 #include "records/settings_file.h"
-#include "table/dialogs/notice_window.h"
+#include "ui/notice_window.h"
 
 namespace quarlo {
 namespace {

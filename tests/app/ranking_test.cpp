@@ -14,19 +14,19 @@
 #include "online/deployment.h"
 #include "online/online_session.h"
 #include "online/qt_web_transport.h"
-#include "app/ranking/local_top_ten.h"
-#include "app/ranking/rated_game.h"
-#include "app/ranking/statistics_clock.h"
-#include "app/ranking/statistics_window.h"
-#include "app/ranking/top_ten_reader.h"
-#include "app/ranking/top_ten_writer.h"
+#include "windows/ranking/local_top_ten.h"
+#include "app/sessions/rated_game.h"
+#include "windows/ranking/statistics_clock.h"
+#include "windows/ranking/statistics_window.h"
+#include "windows/ranking/top_ten_reader.h"
+#include "windows/ranking/top_ten_writer.h"
 #include "online/reply_reader.h"
 #include "records/club_record.h"
-#include "table/dialogs/end_of_cycle_window.h"
+#include "windows/scores/end_of_cycle_window.h"
 #include "app/radio_chat.h"
-#include "table/dialogs/chat_window.h"
-#include "table/dialogs/dialog_look.h"
-#include "table/dialogs/notice_window.h"
+#include "windows/chat_radio/chat_window.h"
+#include "ui/dialog_look.h"
+#include "ui/notice_window.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/server/server_fixture.h"
 
@@ -290,7 +290,7 @@ TEST_F(RankingGame, TheWindowsShowTheTablesTheStatisticsAndTakeALike) {
   ASSERT_TRUE(WaitUntil([&] { return liked.size() == 1; }, 4000));
   EXPECT_TRUE(liked.first().first().toBool());
   EXPECT_TRUE(typed.empty());
-  const auto text = [](WordId id) { return WordText(id, kEnglish); };
+  const auto text = [](WordId id) { return W(id, kEnglish); };
   EXPECT_EQ(asked, (std::vector<std::pair<QString, QString>>{{"", ""},
                                                              {"Incognito", text(WordId::LikeNickNotIncognito)},
                                                              {"X", text(WordId::LikeNickInvalid)}}));

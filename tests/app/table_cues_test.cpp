@@ -13,7 +13,7 @@
 #include <set>
 
 #include "tests/app/main_window_fixture.h"
-#include "tests/table/pulse_sink.h"
+#include "tests/ui/pulse_sink.h"
 
 namespace quarlo {
 namespace {

@@ -21,41 +21,41 @@
 #include <memory>
 
 #include "app/radio_chat.h"
-#include "app/tour_game.h"
-#include "app/tour_top_ten.h"
-#include "app/tour_window.h"
+#include "app/sessions/tour_game.h"
+#include "windows/tournament/tour_top_ten.h"
+#include "windows/tournament/tour_window.h"
 #include "extras/radio/radio_player.h"
 #include "online/chat_news_client.h"
 #include "online/deployment.h"
 #include "online/online_session.h"
-#include "app/ranking/local_top_ten.h"
-#include "app/ranking/ranking_access.h"
-#include "app/ranking/statistics_window.h"
-#include "app/ranking/top_ten_reader.h"
-#include "app/ranking/top_ten_writer.h"
+#include "windows/ranking/local_top_ten.h"
+#include "windows/ranking/ranking_access.h"
+#include "windows/ranking/statistics_window.h"
+#include "windows/ranking/top_ten_reader.h"
+#include "windows/ranking/top_ten_writer.h"
 #include "records/club_file.h"
-#include "table/design_font.h"
-#include "table/dialogs/about_window.h"
-#include "table/dialogs/account_window.h"
-#include "table/dialogs/card_editor.h"
-#include "table/dialogs/chat_window.h"
-#include "table/dialogs/dialog_look.h"
-#include "table/dialogs/end_of_cycle_window.h"
-#include "table/dialogs/general_score_window.h"
-#include "table/dialogs/history_window.h"
-#include "table/dialogs/lan_wait_window.h"
-#include "table/dialogs/notice_window.h"
-#include "table/dialogs/options_dialog.h"
-#include "table/dialogs/passport_window.h"
-#include "table/dialogs/radio_window.h"
-#include "table/dialogs/speed_window.h"
-#include "table/dialogs/trump_dialog.h"
-#include "table/dialogs/welcome_dialog.h"
-#include "table/dialogs/window_dress.h"
+#include "ui/design_font.h"
+#include "windows/menu/about_window.h"
+#include "windows/account/account_window.h"
+#include "windows/account/card_editor.h"
+#include "windows/chat_radio/chat_window.h"
+#include "ui/dialog_look.h"
+#include "windows/scores/end_of_cycle_window.h"
+#include "windows/scores/general_score_window.h"
+#include "windows/scores/history_window.h"
+#include "windows/lan/lan_wait_window.h"
+#include "ui/notice_window.h"
+#include "windows/options/options_dialog.h"
+#include "windows/account/passport_window.h"
+#include "windows/chat_radio/radio_window.h"
+#include "windows/options/speed_window.h"
+#include "table/trump_dialog.h"
+#include "windows/welcome/welcome_dialog.h"
+#include "ui/window_dress.h"
 #include "table/game_table.h"
-#include "table/layout.h"
+#include "ui/layout.h"
 #include "table/menu_screen.h"
-#include "table/themed_button.h"
+#include "ui/themed_button.h"
 #include "tests/app/program_dir.h"
 
 namespace quarlo {
@@ -218,7 +218,7 @@ TEST_F(TextLayout, MenuAndTableTextsFitInEveryLanguageAndSize) {
       table.setGeometry(frame.rect());
       for (WordId caption : {WordId::ToBegin, WordId::ToPlay, WordId::Pass, WordId::ToBeginOfRound, WordId::ExitToMenu,
                              WordId::NextRound, WordId::SumUpGame}) {
-        const QString text = WordText(caption, static_cast<LanguageIndex>(language));
+        const QString text = W(caption, static_cast<LanguageIndex>(language));
         table.Button7()->setText(text);
         table.Button8()->setText(text);
         TextCheck(QString("table %1 size %2").arg(language).arg(mode)).Window(&table);
@@ -226,7 +226,7 @@ TEST_F(TextLayout, MenuAndTableTextsFitInEveryLanguageAndSize) {
     }
     // The shelf of the large menus: its two words are drawn, not laid out.
     for (WordId shelf : {WordId::News, WordId::Chat}) {
-      const QString text = WordText(shelf, static_cast<LanguageIndex>(language));
+      const QString text = W(shelf, static_cast<LanguageIndex>(language));
       const QFont font = ShelfCaptionFont(text, 66);
       EXPECT_GE(PixelSizeOf(font), kLegiblePixels) << language << " " << text.toStdString();
       EXPECT_LE(QFontMetrics(font).horizontalAdvance(text), 66) << language << " " << text.toStdString();
@@ -258,7 +258,7 @@ TEST_F(TextLayout, DialogTextsFitInEveryLanguageAndDesign) {
         check(welcome, "welcome");
         // Its message line, with the longest of its messages.
         for (WordId message : {WordId::IncorrectName, WordId::PasswordsDiffer, WordId::IncorrectPassword}) {
-          welcome.ShowProblem(WordText(message, lang));
+          welcome.ShowProblem(W(message, lang));
           check(welcome, "welcome message");
         }
         input.network = true;
@@ -266,15 +266,15 @@ TEST_F(TextLayout, DialogTextsFitInEveryLanguageAndDesign) {
         WelcomeDialog lan(input, settings, nullptr, dress(kWelcomeDress));
         check(lan, "LAN welcome");
         for (WordId message : {WordId::IncorrectIp, WordId::IncorrectPort}) {
-          lan.ShowProblem(WordText(message, lang));
+          lan.ShowProblem(W(message, lang));
           check(lan, "LAN welcome message");
         }
       }
       {
         TrumpDialog suit(kClubs, settings, nullptr, DressSuitDialog(dir, settings));
         check(suit, "suit");
-        NoticeWindow notice(settings, WordText(WordId::NotLoggedIn, lang), WordText(WordId::CantConnectServer, lang),
-                            WordText(WordId::Repeat, lang));
+        NoticeWindow notice(settings, W(WordId::NotLoggedIn, lang), W(WordId::CantConnectServer, lang),
+                            W(WordId::Repeat, lang));
         check(notice, "notice");
         LanWaitWindow host(true, settings);
         check(host, "LAN wait host");

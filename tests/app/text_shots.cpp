@@ -14,10 +14,10 @@
 #include "records/club_file.h"
 #include "records/record_io.h"
 #include "records/settings_file.h"
-#include "table/dialogs/dialog_look.h"
-#include "table/dialogs/options_dialog.h"
-#include "table/dialogs/welcome_dialog.h"
-#include "table/dialogs/window_dress.h"
+#include "ui/dialog_look.h"
+#include "windows/options/options_dialog.h"
+#include "windows/welcome/welcome_dialog.h"
+#include "ui/window_dress.h"
 
 namespace {
 
@@ -68,9 +68,10 @@ int main(int argc, char** argv) {
     ok &= Save(welcome, out, "welcome-" + code);
     welcome.hide();
 
-    QMessageBox* box = NewQuestionBox(&window, WordText(WordId::LeaveToMenuQuestion, settings.languageIndex) + "\n" +
-                                                   WordText(WordId::AllDataLost, settings.languageIndex),
-                                      settings.languageIndex, false);
+    QMessageBox* box = NewQuestionBox(
+        &window,
+        W(WordId::LeaveToMenuQuestion, settings.languageIndex) + "\n" + W(WordId::AllDataLost, settings.languageIndex),
+        settings.languageIndex, false);
     ok &= Save(*box, out, "leave-question-" + code);
     delete box;
 

@@ -18,8 +18,8 @@
 #include "records/club_file.h"
 #include "records/record_io.h"
 #include "records/settings_file.h"
-#include "table/dialogs/chat_window.h"
-#include "table/dialogs/radio_window.h"
+#include "windows/chat_radio/chat_window.h"
+#include "windows/chat_radio/radio_window.h"
 #include "tests/server/server_fixture.h"
 
 namespace fs = std::filesystem;

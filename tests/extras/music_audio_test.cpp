@@ -9,7 +9,7 @@
 #include "extras/radio/music_player.h"
 #include "online/qt_web_transport.h"
 #include "tests/server/server_fixture.h"
-#include "tests/table/pulse_sink.h"
+#include "tests/ui/pulse_sink.h"
 
 namespace quarlo {
 namespace {

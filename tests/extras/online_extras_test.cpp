@@ -12,8 +12,8 @@
 #include "online/chat_news_client.h"
 #include "online/qt_web_transport.h"
 #include "records/record_io.h"
-#include "table/dialogs/chat_window.h"
-#include "table/dialogs/dialog_look.h"
+#include "windows/chat_radio/chat_window.h"
+#include "ui/dialog_look.h"
 #include "tests/server/server_fixture.h"
 
 namespace quarlo {
@@ -143,7 +143,7 @@ TEST_F(OnlineExtras, ThreeMessagesAtTheBottomLeaveTheTopSevenSlotsEmpty) {
 TEST_F(OnlineExtras, TheChatLineSaysWhatToDoAndAnAccountWritesInPlaceOfThePassport) {
   passport.topTenNick.clear();
   ChatWindow window(*client, passport, WindowDress{});
-  const QString how = WordText(WordId::ChatHowToWrite, kEnglish);
+  const QString how = W(WordId::ChatHowToWrite, kEnglish);
   EXPECT_FALSE(window.Edit1()->isEnabled());
   EXPECT_FALSE(window.SendButton()->isEnabled());
   EXPECT_EQ(window.Edit1()->placeholderText(), how);

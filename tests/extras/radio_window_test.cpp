@@ -9,7 +9,7 @@
 
 #include "extras/radio/radio_player.h"
 #include "online/web_request.h"
-#include "table/dialogs/radio_window.h"
+#include "windows/chat_radio/radio_window.h"
 
 namespace quarlo {
 namespace {

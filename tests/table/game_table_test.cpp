@@ -8,7 +8,7 @@
 #include "resources/languages.h"
 #include "resources/words.h"
 #include "table/game_table.h"
-#include "table/paint_helpers.h"
+#include "ui/screen_text.h"
 #include "tests/engine/fixture.h"
 #include "tests/wait_until.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "table/layout.h"
+#include "ui/layout.h"
 
 namespace quarlo {
 namespace {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/packs/pe_resources.h"
-#include "table/layout.h"
+#include "ui/layout.h"
 #include "table/menu_screen.h"
 
 namespace quarlo {
