@@ -121,7 +121,7 @@ void LanGame::Opened() {
   connect(chat_, &TableChat::RevealToggled, this,
           [this] { table_->View()->SetRevealOpponent(!table_->View()->RevealOpponent()); });
   connect(table_, &GameTable::MoveMade, link_, [this](const Moved& moved) {
-    if (link_ && table_->CurrentGame()) link_->SendMove(moved, table_->CurrentGame()->Deal().pack);
+    if (link_) link_->SendMove(moved);
   });
   connect(link_, &LanConnection::StepReceived, this, [this](const Move& move) {
     if (table_->PendingInputs() < kMostQueuedSteps) table_->FromSeatOne(move);

@@ -95,7 +95,7 @@ class LanPair {
     const EffectList effects = from.game.TakeEffects();
     for (const Effect& e : effects)
       if (const Moved* m = std::get_if<Moved>(&e))
-        if (auto text = from.link.Outgoing(*m, from.game.Deal().pack)) Deliver(from, to, *text);
+        if (auto text = from.link.Outgoing(*m)) Deliver(from, to, *text);
     return !effects.empty();
   }
 

@@ -153,9 +153,9 @@ TEST(PeerLink, HandshakeNamesBothSidesAndIgnoresOtherGames) {
   EXPECT_TRUE(host.Read("t000t500t900xslt" + DealMessage(SomePack(2))).empty());
   EXPECT_EQ(host.Read("t100t40\xF7t630h500").size(), 4u);
   // The guest sends none of the confirmations, whatever its Game reports.
-  EXPECT_FALSE(guest.Outgoing({2, {MoveKind::TakeUp}}, SomePack(1)));
-  EXPECT_EQ(guest.Outgoing({2, {MoveKind::Play, 2}}, SomePack(1)), "h200");
-  EXPECT_FALSE(guest.Outgoing({1, {MoveKind::Play, 2}}, SomePack(1)));  // the peer's own step
+  EXPECT_FALSE(guest.Outgoing({2, {MoveKind::TakeUp}}));
+  EXPECT_EQ(guest.Outgoing({2, {MoveKind::Play, 2}}), "h200");
+  EXPECT_FALSE(guest.Outgoing({1, {MoveKind::Play, 2}}));  // the peer's own step
 }
 
 // The guest holds pack positions 1..5 and the host 6..10; both show the

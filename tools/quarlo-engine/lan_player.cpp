@@ -85,7 +85,7 @@ class LanPlayer : public QObject {
   void Flush() {
     if (!game_) return;
     for (const Effect& e : game_->TakeEffects())
-      if (const Moved* m = std::get_if<Moved>(&e)) link_.SendMove(*m, game_->Deal().pack);
+      if (const Moved* m = std::get_if<Moved>(&e)) link_.SendMove(*m);
     const GameState& s = game_->State();
     if ((s.phase == Phase::DealOver || s.phase == Phase::GameOver) && reportedDeal_ != s.dealNumber) {
       reportedDeal_ = s.dealNumber;
