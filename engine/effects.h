@@ -147,6 +147,9 @@ struct Moved {
   // NextDeal dealt here: the pack of the deal it began, which the other copy
   // is dealt too. None where the relay deals.
   std::optional<Pack> deal;
+  // The step scored the game's last deal: the points by player as they stand
+  // before the summing up, which the leading tournament seat reports.
+  std::optional<std::array<int, 3>> lastDealPoints;
 };
 
 // A finished game, handed on when the player leaves it: the history entry,

@@ -435,6 +435,7 @@ void Game::DoPlayCard(int player, int place) {
 }
 
 void Game::DoCollectTrick(int by) {
+  const std::size_t collect = effects_.size();
   EmitMove(by, {MoveKind::Collect});
   const int winner = deal_.trickLeader;
   EmitNames();
@@ -447,6 +448,7 @@ void Game::DoCollectTrick(int by) {
     }
   }
   const bool scored = CollectTrick(deal_, game_, showCardsAtEnd_);
+  if (record_ && scored && game_.phase == Phase::GameOver) std::get<Moved>(effects_[collect]).lastDealPoints = game_.scores;
   trickShownLeader_ = deal_.trickLeader;
   EmitTrick();
   EmitButtons(Caption::Ok, false, Caption::ExitToMenu, false);

@@ -32,8 +32,8 @@ TourGame::TourGame(GameTable* table, Settings& settings, QWidget* window)
     // Seat 1 scores the last deal with its own "Ok" after the trick: the
     // result goes out after that step, or the relay would close the table
     // before the other seat has the trick.
-    if (const Game* game = table_->CurrentGame(); game && link_->Link().Leads())
-      if (auto frame = link_->Link().FinishIfOver(*game)) {
+    if (link_->Link().Leads())
+      if (auto frame = link_->Link().FinishIfOver(moved)) {
         link_->SendRaw(*frame);
         AfterInput();
       }
