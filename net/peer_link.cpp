@@ -106,12 +106,4 @@ std::string PeerLink::FirstDeal(const Pack& pack) {
   return DealMessage(pack);
 }
 
-bool ApplyToGame(Game& game, const LinkEvent& event) {
-  switch (event.kind) {
-    case LinkEvent::Kind::Step: return game.SeatOne(event.move);
-    case LinkEvent::Kind::Deal: return game.DealFromLeader(event.pack);
-    default: return false;
-  }
-}
-
 }  // namespace quarlo

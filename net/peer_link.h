@@ -77,8 +77,4 @@ class PeerLink {
   PeerReader reader_;
 };
 
-// Feeds a Step or Deal event to the Game; false when the Game refused it (a
-// step outside its phase, an empty place). Other events do nothing.
-bool ApplyToGame(Game& game, const LinkEvent& event);
-
 }  // namespace quarlo

@@ -85,14 +85,6 @@ std::string TourLink::TimeOutFrame() {
   return TourFrame("TOut", seat_);
 }
 
-bool ApplyToGame(Game& game, const TourEvent& event) {
-  switch (event.kind) {
-    case TourEvent::Kind::Step: return game.SeatOne(event.move);
-    case TourEvent::Kind::Deal: return game.DealFromLeader(event.pack);
-    default: return false;
-  }
-}
-
 int TurnOwner(const Game& game, bool leads) {
   if (!game.Running()) return 0;
   const DealState& d = game.Deal();

@@ -91,9 +91,6 @@ class TourLink {
   bool finished_ = false;
 };
 
-// Feeds a Deal or Step event to the Game; false when the Game refused it.
-bool ApplyToGame(Game& game, const TourEvent& event);
-
 // Who owes the game the next step: 1 the opponent, 2 the player here, 0
 // nobody (no game, or the game is over). The shared confirmations are the
 // table's seat 1's, `leads` says whether that is this copy.

@@ -242,13 +242,13 @@ TEST(LanGame, StepsOutOfPhaseAreRefused) {
   const DealState before = pair.guest.game.Deal();
   const Phase phase = pair.guest.game.CurrentPhase();
   for (const char* stray : {"t500", "t900", "xslt", "h100", "t630", "t300", "t40\xF7"}) {
-    for (const LinkEvent& e : pair.guest.link.Read(stray)) EXPECT_FALSE(ApplyToGame(pair.guest.game, e)) << stray;
+    for (const LinkEvent& e : pair.guest.link.Read(stray)) EXPECT_FALSE(test::LanPair::Take(pair.guest.game, e)) << stray;
     EXPECT_EQ(pair.guest.game.CurrentPhase(), phase) << stray;
     EXPECT_EQ(pair.guest.game.Deal().hands[1].cards, before.hands[1].cards) << stray;
   }
   // A second deal while one is being played is not taken either.
   for (const LinkEvent& e : pair.guest.link.Read(DealMessage(SomePack(9))))
-    EXPECT_FALSE(ApplyToGame(pair.guest.game, e));
+    EXPECT_FALSE(test::LanPair::Take(pair.guest.game, e));
   pair.guest.game.TakeEffects();
   ASSERT_TRUE(pair.PlayOut());
 }

@@ -204,7 +204,9 @@ class TinyRelay {
 
   void Receive(Seat& s, const std::string& bytes) {
     for (const TourEvent& e : s.link.Read(bytes)) {
-      if (!ApplyToGame(s.game, e)) ++s.refused;
+      const bool taken = e.kind == TourEvent::Kind::Deal ? s.game.DealFromLeader(e.pack)
+                         : e.kind == TourEvent::Kind::Step && TakeStep(s.game, 1, e.move);
+      if (!taken) ++s.refused;
       Flush(s);
     }
   }

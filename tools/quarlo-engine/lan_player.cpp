@@ -24,7 +24,7 @@ class LanPlayer : public QObject {
       Flush();
     });
     connect(&link_, &LanConnection::StepReceived, this, [this](const Move& move) {
-      if (game_) game_->SeatOne(move);
+      if (game_) TakeStep(*game_, 1, move);
       Flush();
     });
     connect(&link_, &LanConnection::ChatReceived, this,

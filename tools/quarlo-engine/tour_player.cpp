@@ -107,7 +107,7 @@ class TablePlayer : public QObject {
       Flush();
     });
     connect(link_.get(), &TourConnection::StepReceived, this, [this](const Move& move) {
-      if (game_ && !game_->SeatOne(move)) err_ << "a step out of turn was ignored" << std::endl;
+      if (game_ && !TakeStep(*game_, 1, move)) err_ << "a step out of turn was ignored" << std::endl;
       Flush();
     });
     connect(link_.get(), &TourConnection::ChatReceived, this,
