@@ -701,12 +701,7 @@ void MainWindow::RecordFinishedGame(const FinishedGame& game) {
   auto recorded = RecordGameResult(ClubFile(), player_, game.result, clubWritable_);
   table_->View()->ShowWaitBanner(false);
   if (!recorded.ok()) Inform(Cp1251Text(recorded.error()));
-  if (recorded.ok()) {
-    // The next game of this player goes on from the stored values.
-    player_.gamesPlayed += 1;
-    player_.initialRating = recorded.value().newRating;
-    player_.initialScore = recorded.value().cycleComplete ? 0 : recorded.value().cycleScore;
-  }
+  if (recorded.ok()) player_ = AfterRecordedGame(player_, recorded.value());
   if (game.cycleComplete && recorded.ok()) {
     // The menu returns once the window is closed; the table waits without
     // a loop of its own.
