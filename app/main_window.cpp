@@ -694,30 +694,14 @@ void MainWindow::RecordFinishedGame(const FinishedGame& game) {
   table_->HoldTimeline();
   table_->View()->ShowWaitBanner(true);
   const double rating = NewRating(player_.gamesPlayed, player_.initialRating, game.result);
-  HisStr entry;
-  entry.hName = player_.name;
-  entry.hKon = 1;
-  entry.hRes = game.result;
-  entry.hRei = rating;
-  entry.ac = GameKind::kLocal;
-  if (lanGame_) {
-    // Both players: the near seat's name, then the far seat's.
-    std::string near = player_.name;
-    while (!near.empty() && near.back() == ' ') near.pop_back();
-    entry.hName = near + "/" + lan_->OpponentName();
-    entry.ac = GameKind::kLan;
-  }
+  const HisStr entry = FinishedGameEntry(lanGame_ ? GameKind::kLan : GameKind::kLocal, player_.name,
+                                         lanGame_ ? lan_->OpponentName() : std::string(), game.result, rating);
   if (auto written = AppendHistoryEntries(programDir_, {entry}, HistoryStampNow()); !written.ok())
     Inform(Cp1251Text(written.error()));
   auto recorded = RecordGameResult(ClubFile(), player_, game.result, clubWritable_);
   table_->View()->ShowWaitBanner(false);
   if (!recorded.ok()) Inform(Cp1251Text(recorded.error()));
-  if (recorded.ok()) {
-    // The next game of this player goes on from the stored values.
-    player_.gamesPlayed += 1;
-    player_.initialRating = recorded.value().newRating;
-    player_.initialScore = recorded.value().cycleComplete ? 0 : recorded.value().cycleScore;
-  }
+  if (recorded.ok()) player_ = AfterRecordedGame(player_, recorded.value());
   if (game.cycleComplete && recorded.ok()) {
     // The menu returns once the window is closed; the table waits without
     // a loop of its own.

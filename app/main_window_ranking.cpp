@@ -105,12 +105,8 @@ void MainWindow::FinishRatedGame(const FinishedGame& game) {
   }
   const GameRecord start = ratedStart_;
   service->Settle(start, game.result, [this, service, start, game](std::optional<GameRecord> settled) {
-    HisStr entry;
-    entry.hName = service->User().nick;
-    entry.hKon = 1;
-    entry.hRes = game.result;
-    entry.hRei = settled ? settled->rating : start.rating;
-    entry.ac = GameKind::kAccount;
+    const HisStr entry = FinishedGameEntry(GameKind::kAccount, service->User().nick, {}, game.result,
+                                           settled ? settled->rating : start.rating);
     if (auto written = AppendHistoryEntries(programDir_, {entry}, HistoryStampNow()); !written.ok())
       Inform(Cp1251Text(written.error()));
     table_->View()->ShowWaitBanner(false);

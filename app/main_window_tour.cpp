@@ -88,14 +88,9 @@ void MainWindow::RecordTournamentGame() {
   const std::string opponent = tour_->OpponentName();
   const bool seatOne = tour_->Seat() == 1;
   auto write = [this, before, opponent](std::optional<TourStanding> after) {
-    HisStr entry;
-    std::string near = before.nick;
-    while (!near.empty() && near.back() == ' ') near.pop_back();
-    entry.hName = near + "/" + opponent;
-    entry.hKon = 1;
-    entry.hRes = after ? after->score - before.score : 0;
-    entry.hRei = after ? after->rating : before.rating;
-    entry.ac = GameKind::kTournament;
+    const HisStr entry = FinishedGameEntry(GameKind::kTournament, before.nick, opponent,
+                                           after ? after->score - before.score : 0,
+                                           after ? after->rating : before.rating);
     if (auto written = AppendHistoryEntries(programDir_, {entry}, HistoryStampNow()); !written.ok())
       Inform(Cp1251Text(written.error()));
     table_->View()->ShowWaitBanner(false);

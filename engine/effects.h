@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/cards.h"
+#include "engine/deal.h"
 
 namespace quarlo {
 
@@ -142,6 +144,12 @@ struct Move {
 struct Moved {
   int player;  // who took the step (2 for a confirmation given here)
   Move move;
+  // NextDeal dealt here: the pack of the deal it began, which the other copy
+  // is dealt too. None where the relay deals.
+  std::optional<Pack> deal;
+  // The step scored the game's last deal: the points by player as they stand
+  // before the summing up, which the leading tournament seat reports.
+  std::optional<std::array<int, 3>> lastDealPoints;
 };
 
 // A finished game, handed on when the player leaves it: the history entry,

@@ -29,7 +29,7 @@ EffectList Game::TakeEffects() {
 void Game::NewGame() {
   game_.gameNumber = gamesPlayed_ + 1;
   running_ = true;
-  StartNewDeal(false);
+  StartNewDeal(false, NextPack());
   EmitTurn();
 }
 
@@ -49,9 +49,13 @@ bool Game::DealFromLeader(const Pack& pack) {
   return true;
 }
 
-void Game::StartNewDeal(bool continuing) {
+Pack Game::NextPack() {
   Pack pack = leaderPack_ ? *leaderPack_ : packSource_(rng_);
   leaderPack_.reset();
+  return pack;
+}
+
+void Game::StartNewDeal(bool continuing, const Pack& pack) {
   StartDeal(deal_, game_, continuing, pack, seats_);
   trickShownLeader_ = deal_.trickLeader;
   handsFaceUpAtEnd_ = false;
@@ -431,6 +435,7 @@ void Game::DoPlayCard(int player, int place) {
 }
 
 void Game::DoCollectTrick(int by) {
+  const std::size_t collect = effects_.size();
   EmitMove(by, {MoveKind::Collect});
   const int winner = deal_.trickLeader;
   EmitNames();
@@ -443,6 +448,7 @@ void Game::DoCollectTrick(int by) {
     }
   }
   const bool scored = CollectTrick(deal_, game_, showCardsAtEnd_);
+  if (record_ && scored && game_.phase == Phase::GameOver) std::get<Moved>(effects_[collect]).lastDealPoints = game_.scores;
   trickShownLeader_ = deal_.trickLeader;
   EmitTrick();
   EmitButtons(Caption::Ok, false, Caption::ExitToMenu, false);
@@ -450,8 +456,9 @@ void Game::DoCollectTrick(int by) {
 }
 
 void Game::DoNextDeal(int by) {
-  EmitMove(by, {MoveKind::NextDeal});
-  StartNewDeal(true);
+  const Pack pack = NextPack();
+  Emit(Moved{by, {MoveKind::NextDeal}, pack});
+  StartNewDeal(true, pack);
 }
 
 void Game::DoScoreShown() {

@@ -110,7 +110,10 @@ class Game {
   EffectList TakeEffects();
 
  private:
-  void StartNewDeal(bool continuing);
+  // The pack of the next deal: the leading copy's when it sent one, else a
+  // fresh one from the pack source.
+  Pack NextPack();
+  void StartNewDeal(bool continuing, const Pack& pack);
   bool TakeSeatOneStep(const Move& move);
   bool TakeSeatTwoStep(const Move& move);
   void DoBegin(int by);

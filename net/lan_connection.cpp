@@ -127,8 +127,8 @@ void LanConnection::Send(const std::string& bytes) {
   peer_->write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-void LanConnection::SendMove(const Moved& moved, const Pack& dealNow) {
-  if (auto text = link_.Outgoing(moved, dealNow)) Send(*text);
+void LanConnection::SendMove(const Moved& moved) {
+  if (auto text = link_.Outgoing(moved)) Send(*text);
 }
 
 void LanConnection::SendFirstDeal(const Pack& pack) { Send(link_.FirstDeal(pack)); }

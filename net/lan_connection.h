@@ -45,9 +45,9 @@ class LanConnection : public QObject {
   bool HasPeer() const { return peer_ != nullptr; }
   quint16 ListeningPort() const { return server_ ? server_->serverPort() : 0; }
 
-  // This copy's step, when the peer must hear of it; `dealNow` is the
-  // Game's pack after the step (a next deal carries it).
-  void SendMove(const Moved& moved, const Pack& dealNow);
+  // This copy's step, when the peer must hear of it (a next deal with its
+  // pack).
+  void SendMove(const Moved& moved);
   // The host's first deal of the game.
   void SendFirstDeal(const Pack& pack);
   void SendChat(const std::string& text);

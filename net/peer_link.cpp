@@ -87,28 +87,23 @@ void PeerLink::Dispatch(const PeerMessage& m, std::vector<LinkEvent>& out) {
   }
 }
 
-std::optional<std::string> PeerLink::Outgoing(const Moved& moved, const Pack& dealNow) {
+std::optional<std::string> PeerLink::Outgoing(const Moved& moved) {
   if (moved.player != 2 || state_ == LinkState::Handshake || state_ == LinkState::Idle) return std::nullopt;
   const MoveKind kind = moved.move.kind;
   const bool confirmation = kind == MoveKind::Begin || kind == MoveKind::TakeUp || kind == MoveKind::StartPlay ||
                             kind == MoveKind::Collect || kind == MoveKind::NextDeal;
   // Only the host gives the confirmations; a guest never sends one.
   if (confirmation && role_ != LinkRole::Host) return std::nullopt;
-  if (kind == MoveKind::NextDeal) return FirstDeal(dealNow);
+  if (kind == MoveKind::NextDeal) {
+    if (!moved.deal) return std::nullopt;
+    return FirstDeal(*moved.deal);
+  }
   return MoveText(moved.move);
 }
 
 std::string PeerLink::FirstDeal(const Pack& pack) {
   state_ = LinkState::Dealt;
   return DealMessage(pack);
-}
-
-bool ApplyToGame(Game& game, const LinkEvent& event) {
-  switch (event.kind) {
-    case LinkEvent::Kind::Step: return game.SeatOne(event.move);
-    case LinkEvent::Kind::Deal: return game.DealFromLeader(event.pack);
-    default: return false;
-  }
 }
 
 }  // namespace quarlo

@@ -59,9 +59,9 @@ class PeerLink {
   void AwaitHandshake();
 
   // What to send for a step this copy's player took (a Moved effect with
-  // player 2). `dealNow` is the sending Game's pack after that step, which
-  // a next deal carries. Nothing for steps the peer need not hear.
-  std::optional<std::string> Outgoing(const Moved& moved, const Pack& dealNow);
+  // player 2); a next deal sends the pack the step carries. Nothing for
+  // steps the peer need not hear.
+  std::optional<std::string> Outgoing(const Moved& moved);
   // The host's deal message for the first deal of a game.
   std::string FirstDeal(const Pack& pack);
 
@@ -76,9 +76,5 @@ class PeerLink {
   bool helloSent_ = false;
   PeerReader reader_;
 };
-
-// Feeds a Step or Deal event to the Game; false when the Game refused it (a
-// step outside its phase, an empty place). Other events do nothing.
-bool ApplyToGame(Game& game, const LinkEvent& event);
 
 }  // namespace quarlo

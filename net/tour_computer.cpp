@@ -12,7 +12,9 @@ std::string TourComputerSeat::Read(std::string_view bytes) {
       setup.seats = link_.GameSeats();
       game_ = std::make_unique<Game>(setup);
     }
-    if (game_) ApplyToGame(*game_, event);
+    if (!game_) continue;
+    if (event.kind == TourEvent::Kind::Deal) game_->DealFromLeader(event.pack);
+    if (event.kind == TourEvent::Kind::Step) TakeStep(*game_, 1, event.move);
   }
   return Answer();
 }

@@ -65,24 +65,24 @@ std::optional<std::string> TourLink::FinishFrame(int ownPoints, int opponentPoin
 }
 
 std::optional<std::string> TourLink::FinishIfOver(const Game& game) {
-  if (state_ != TourLinkState::Connected || game.CurrentPhase() != Phase::GameOver || game.State().summed)
-    return std::nullopt;
+  if (game.CurrentPhase() != Phase::GameOver || game.State().summed) return std::nullopt;
+  return Finish(game.State().scores);
+}
+
+std::optional<std::string> TourLink::FinishIfOver(const Moved& moved) {
+  if (!moved.lastDealPoints) return std::nullopt;
+  return Finish(*moved.lastDealPoints);
+}
+
+std::optional<std::string> TourLink::Finish(const std::array<int, 3>& points) {
+  if (state_ != TourLinkState::Connected) return std::nullopt;
   finished_ = true;
-  const auto& points = game.State().scores;
   return FinishFrame(points[2], points[1]);
 }
 
 std::string TourLink::TimeOutFrame() {
   state_ = TourLinkState::Ended;
   return TourFrame("TOut", seat_);
-}
-
-bool ApplyToGame(Game& game, const TourEvent& event) {
-  switch (event.kind) {
-    case TourEvent::Kind::Step: return game.SeatOne(event.move);
-    case TourEvent::Kind::Deal: return game.DealFromLeader(event.pack);
-    default: return false;
-  }
 }
 
 int TurnOwner(const Game& game, bool leads) {

@@ -9,6 +9,7 @@
 // the relay deals to both seats.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -68,6 +69,10 @@ class TourLink {
   // FinishFrame once the Game has scored its last deal (and before the
   // points are summed up); nothing before that or once the link has ended.
   std::optional<std::string> FinishIfOver(const Game& game);
+  // FinishFrame for a step that scored the last deal (its Moved effect
+  // carries the points); nothing for any other step or once the link has
+  // ended.
+  std::optional<std::string> FinishIfOver(const Moved& moved);
   // The Game has scored its last deal while the link was up.
   bool Finished() const { return finished_; }
   // This copy's move clock ran out.
@@ -78,14 +83,13 @@ class TourLink {
   void End() { state_ = TourLinkState::Ended; }
 
  private:
+  std::optional<std::string> Finish(const std::array<int, 3>& points);
+
   int seat_;
   TourLinkState state_ = TourLinkState::Connecting;
   TourReader reader_;
   bool finished_ = false;
 };
-
-// Feeds a Deal or Step event to the Game; false when the Game refused it.
-bool ApplyToGame(Game& game, const TourEvent& event);
 
 // Who owes the game the next step: 1 the opponent, 2 the player here, 0
 // nobody (no game, or the game is over). The shared confirmations are the

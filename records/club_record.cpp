@@ -145,6 +145,13 @@ Result<int> RenameMember(const std::filesystem::path& clubFile, const ClubPlayer
   return Result<int>::Ok(slot);
 }
 
+ClubPlayer AfterRecordedGame(ClubPlayer player, const GameRecordOutcome& outcome) {
+  player.gamesPlayed += 1;
+  player.initialRating = outcome.newRating;
+  player.initialScore = outcome.cycleComplete ? 0 : outcome.cycleScore;
+  return player;
+}
+
 Result<GameRecordOutcome> RecordGameResult(const std::filesystem::path& clubFile, const ClubPlayer& player,
                                            int score, bool writable) {
   if (player.seat < 1 || player.seat > 6)

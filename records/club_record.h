@@ -53,6 +53,11 @@ ClubLines ApplyGameResult(ClubLines lines, const ClubPlayer& player, int score, 
 Result<GameRecordOutcome> RecordGameResult(const std::filesystem::path& clubFile, const ClubPlayer& player,
                                            int score, bool writable);
 
+// The player of the next game once a game is recorded: it goes on from the
+// stored values (one game more, the new rating, the cycle's score, which a
+// complete cycle starts again at 0).
+ClubPlayer AfterRecordedGame(ClubPlayer player, const GameRecordOutcome& outcome);
+
 // Re-files a member under a new name and password: its line (with the values
 // it had when the game began) leaves its slot and goes back in by rating.
 // Returns the member's slot now, which later steps of the game must use.

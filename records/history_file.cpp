@@ -118,6 +118,21 @@ HistoryRow HistoryRowOf(std::string_view l) {
   return r;
 }
 
+HisStr FinishedGameEntry(GameKind kind, std::string_view player, std::string_view opponent, int result,
+                         double rating) {
+  HisStr entry;
+  entry.hName = std::string(player);
+  if (kind == GameKind::kLan || kind == GameKind::kTournament) {
+    while (!entry.hName.empty() && entry.hName.back() == ' ') entry.hName.pop_back();
+    entry.hName += "/" + std::string(opponent);
+  }
+  entry.hKon = 1;
+  entry.hRes = result;
+  entry.hRei = rating;
+  entry.ac = kind;
+  return entry;
+}
+
 HistoryStamp MakeHistoryStamp(const std::tm& when, std::string_view dateFormat) {
   return {FormatTm(when, "%H:%M"), FormatTm(when, dateFormat)};
 }

@@ -39,6 +39,12 @@ struct HisStr {
   GameKind ac = GameKind::kLocal;
 };
 
+// The entry of one finished game of this kind. A game between two people
+// (LAN, tournament) names both: the near seat's name without its trailing
+// blanks, "/", the far seat's; the others name the player as given.
+HisStr FinishedGameEntry(GameKind kind, std::string_view player, std::string_view opponent, int result,
+                         double rating);
+
 // The time and date texts written into an entry.
 struct HistoryStamp {
   std::string time;  // "hh:nn"

@@ -121,7 +121,7 @@ void GameTable::AbandonGame() {
 }
 
 void GameTable::FromSeatOne(const Move& move) {
-  Input([move](Game& g) { g.SeatOne(move); });
+  Input([move](Game& g) { TakeStep(g, 1, move); });
 }
 
 void GameTable::FromLeader(const Pack& pack) {

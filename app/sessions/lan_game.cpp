@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "app/sessions/person_chat.h"
 #include "net/peer_seat_one.h"
 #include "records/cp1251.h"
 #include "ui/dialog_look.h"
@@ -104,8 +105,11 @@ void LanGame::Opened() {
   hosted_ = host;
   dealt_ = false;
   delete chat_;
-  chat_ = new TableChat(table_);
-  chat_->SetLineColor(host ? kHostChatColor : kGuestChatColor);
+  chat_ = OpenPersonChat(table_, host ? kHostChatColor : kGuestChatColor, this, [this](const std::string& line) {
+    if (!link_) return false;
+    link_->SendChat(line);
+    return true;
+  });
   chat_->SetInputEnabled(host);  // the guest chats once the first deal is here
   chat_->show();
   table_->installEventFilter(this);
@@ -113,15 +117,8 @@ void LanGame::Opened() {
   table_->View()->SetRevealOpponent(false);
   table_->View()->SetFarNotice(host ? QString() : W(WordId::WaitingForServer, settings_.languageIndex));
 
-  connect(chat_, &TableChat::SendRequested, this, [this](const QString& text) {
-    if (!link_) return;
-    link_->SendChat(ToCp1251(text));
-    chat_->AddLine(text);
-  });
-  connect(chat_, &TableChat::RevealToggled, this,
-          [this] { table_->View()->SetRevealOpponent(!table_->View()->RevealOpponent()); });
   connect(table_, &GameTable::MoveMade, link_, [this](const Moved& moved) {
-    if (link_ && table_->CurrentGame()) link_->SendMove(moved, table_->CurrentGame()->Deal().pack);
+    if (link_) link_->SendMove(moved);
   });
   connect(link_, &LanConnection::StepReceived, this, [this](const Move& move) {
     if (table_->PendingInputs() < kMostQueuedSteps) table_->FromSeatOne(move);

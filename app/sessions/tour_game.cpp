@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "app/sessions/person_chat.h"
 #include "net/flood_limit.h"
 #include "records/cp1251.h"
 #include "ui/dialog_look.h"
@@ -32,8 +33,8 @@ TourGame::TourGame(GameTable* table, Settings& settings, QWidget* window)
     // Seat 1 scores the last deal with its own "Ok" after the trick: the
     // result goes out after that step, or the relay would close the table
     // before the other seat has the trick.
-    if (const Game* game = table_->CurrentGame(); game && link_->Link().Leads())
-      if (auto frame = link_->Link().FinishIfOver(*game)) {
+    if (link_->Link().Leads())
+      if (auto frame = link_->Link().FinishIfOver(moved)) {
         link_->SendRaw(*frame);
         AfterInput();
       }
@@ -163,18 +164,14 @@ void TourGame::Prepare(GameSetup& setup) const {
 void TourGame::Opened() {
   opened_ = true;
   delete chat_;
-  chat_ = new TableChat(table_);
-  chat_->SetLineColor(kSeatChatColor[static_cast<std::size_t>(seat_)]);
+  chat_ = OpenPersonChat(table_, kSeatChatColor[static_cast<std::size_t>(seat_)], this, [this](const std::string& line) {
+    if (!link_) return false;
+    link_->SendChat(line);
+    return true;
+  });
   chat_->Clear();
   chat_->SetInputEnabled(true);
   chat_->show();
-  connect(chat_, &TableChat::SendRequested, this, [this](const QString& text) {
-    if (!link_) return;
-    link_->SendChat(ToCp1251(text));
-    chat_->AddLine(text);
-  });
-  connect(chat_, &TableChat::RevealToggled, this,
-          [this] { table_->View()->SetRevealOpponent(!table_->View()->RevealOpponent()); });
   for (int p = 1; p <= 2; ++p) {
     delete timers_[static_cast<std::size_t>(p)];
     auto* view = new MoveTimerView(table_);

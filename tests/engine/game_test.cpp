@@ -531,7 +531,14 @@ TEST(Game, SeatTwoStepsReplayAGamePlayedByClicks) {
       one.PhaseStep(played);
       two.PhaseStep(played);
       for (const Effect& e : played.TakeEffects())
-        if (const Moved* m = std::get_if<Moved>(&e)) steps.push_back(*m);
+        if (const Moved* m = std::get_if<Moved>(&e)) {
+          steps.push_back(*m);
+          // A next deal carries the pack this copy then deals.
+          if (m->move.kind == MoveKind::NextDeal) {
+            ASSERT_TRUE(m->deal);
+            EXPECT_EQ(m->deal->cards, played.Deal().pack.cards);
+          }
+        }
     }
     ASSERT_EQ(played.CurrentPhase(), Phase::GameOver);
     for (const Moved& m : steps) ASSERT_TRUE(TakeStep(replayed, m.player, m.move)) << "player " << m.player;

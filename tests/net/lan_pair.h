@@ -66,6 +66,13 @@ class LanPair {
     return false;
   }
 
+  // A step or a deal from the link, by the route the program takes: a step
+  // of seat 1, or the leading copy's pack. False when the Game refused it.
+  static bool Take(Game& game, const LinkEvent& e) {
+    if (e.kind == LinkEvent::Kind::Deal) return game.DealFromLeader(e.pack);
+    return e.kind == LinkEvent::Kind::Step && TakeStep(game, 1, e.move);
+  }
+
   void Deliver(LanEnd& from, LanEnd& to, const std::string& bytes) {
     (void)from;
     for (const std::string& piece : split(bytes)) {
@@ -75,7 +82,7 @@ class LanPair {
           case LinkEvent::Kind::Chat: to.chats.push_back(e.text); break;
           case LinkEvent::Kind::Step:
           case LinkEvent::Kind::Deal:
-            if (!ApplyToGame(to.game, e)) ++to.refused;
+            if (!Take(to.game, e)) ++to.refused;
             SendMoves(to, from);
             afterMessage();
             break;
@@ -95,7 +102,7 @@ class LanPair {
     const EffectList effects = from.game.TakeEffects();
     for (const Effect& e : effects)
       if (const Moved* m = std::get_if<Moved>(&e))
-        if (auto text = from.link.Outgoing(*m, from.game.Deal().pack)) Deliver(from, to, *text);
+        if (auto text = from.link.Outgoing(*m)) Deliver(from, to, *text);
     return !effects.empty();
   }
 

@@ -71,8 +71,8 @@ TEST(LanSockets, ASecondCallerIsTurnedAwayAndTheGameGoesOn) {
 
   std::vector<Move> steps;
   QObject::connect(&e.guest, &LanConnection::StepReceived, [&](const Move& m) { steps.push_back(m); });
-  e.host.SendMove({2, {MoveKind::Begin}}, Pack{});
-  e.host.SendMove({2, {MoveKind::TakeUp}}, Pack{});
+  e.host.SendMove({2, {MoveKind::Begin}});
+  e.host.SendMove({2, {MoveKind::TakeUp}});
   ASSERT_TRUE(SpinUntil([&] { return steps.size() == 2; }));
   EXPECT_EQ(steps[0].kind, MoveKind::Begin);
   EXPECT_EQ(steps[1].kind, MoveKind::TakeUp);

@@ -153,9 +153,9 @@ TEST(PeerLink, HandshakeNamesBothSidesAndIgnoresOtherGames) {
   EXPECT_TRUE(host.Read("t000t500t900xslt" + DealMessage(SomePack(2))).empty());
   EXPECT_EQ(host.Read("t100t40\xF7t630h500").size(), 4u);
   // The guest sends none of the confirmations, whatever its Game reports.
-  EXPECT_FALSE(guest.Outgoing({2, {MoveKind::TakeUp}}, SomePack(1)));
-  EXPECT_EQ(guest.Outgoing({2, {MoveKind::Play, 2}}, SomePack(1)), "h200");
-  EXPECT_FALSE(guest.Outgoing({1, {MoveKind::Play, 2}}, SomePack(1)));  // the peer's own step
+  EXPECT_FALSE(guest.Outgoing({2, {MoveKind::TakeUp}}));
+  EXPECT_EQ(guest.Outgoing({2, {MoveKind::Play, 2}}), "h200");
+  EXPECT_FALSE(guest.Outgoing({1, {MoveKind::Play, 2}}));  // the peer's own step
 }
 
 // The guest holds pack positions 1..5 and the host 6..10; both show the
@@ -242,13 +242,13 @@ TEST(LanGame, StepsOutOfPhaseAreRefused) {
   const DealState before = pair.guest.game.Deal();
   const Phase phase = pair.guest.game.CurrentPhase();
   for (const char* stray : {"t500", "t900", "xslt", "h100", "t630", "t300", "t40\xF7"}) {
-    for (const LinkEvent& e : pair.guest.link.Read(stray)) EXPECT_FALSE(ApplyToGame(pair.guest.game, e)) << stray;
+    for (const LinkEvent& e : pair.guest.link.Read(stray)) EXPECT_FALSE(test::LanPair::Take(pair.guest.game, e)) << stray;
     EXPECT_EQ(pair.guest.game.CurrentPhase(), phase) << stray;
     EXPECT_EQ(pair.guest.game.Deal().hands[1].cards, before.hands[1].cards) << stray;
   }
   // A second deal while one is being played is not taken either.
   for (const LinkEvent& e : pair.guest.link.Read(DealMessage(SomePack(9))))
-    EXPECT_FALSE(ApplyToGame(pair.guest.game, e));
+    EXPECT_FALSE(test::LanPair::Take(pair.guest.game, e));
   pair.guest.game.TakeEffects();
   ASSERT_TRUE(pair.PlayOut());
 }

@@ -204,7 +204,9 @@ class TinyRelay {
 
   void Receive(Seat& s, const std::string& bytes) {
     for (const TourEvent& e : s.link.Read(bytes)) {
-      if (!ApplyToGame(s.game, e)) ++s.refused;
+      const bool taken = e.kind == TourEvent::Kind::Deal ? s.game.DealFromLeader(e.pack)
+                         : e.kind == TourEvent::Kind::Step && TakeStep(s.game, 1, e.move);
+      if (!taken) ++s.refused;
       Flush(s);
     }
   }
@@ -232,9 +234,14 @@ class TinyRelay {
           Receive(At(3 - s.link.Seat()), *frame);
         }
       }
+      // After the step that scored the last deal the leading seat reports
+      // the result, as the table does.
+      if (s.link.Leads())
+        if (auto o = s.link.FinishIfOver(*m)) result_ = *o;
     }
     if (s.game.CurrentPhase() == Phase::GameOver && !s.game.State().summed) points_[s.link.Seat()] = s.game.State().scores;
-    if (auto o = s.link.FinishIfOver(s.game)) result_ = *o;
+    // Seat 2 reports nothing: its game is simply over.
+    if (!s.link.Leads()) EXPECT_FALSE(s.link.FinishIfOver(s.game));
     s.clock.Follow(s.game, s.link.Leads());
     return !effects.empty();
   }

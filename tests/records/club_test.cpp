@@ -222,7 +222,8 @@ TEST(ClubRecord, NewPlayerJoinsAnEmptyClub) {
 TEST(ClubRecord, MemberMovesToItsPlaceByRating) {
   Club club(MakeClub({{"A", 3.0, 5, 0, ""}, {"B", 1.0, 9, 0, ""}, {"C", 0.5, 1, 10, ""}}));
   // C: (1 x 0.5 + 70 / 20) / 2 = 2.0 passes B.
-  const auto out = RecordGameResult(club.file, club.Seat(3), 70, true);
+  const ClubPlayer before = club.Seat(3);
+  const auto out = RecordGameResult(club.file, before, 70, true);
   ASSERT_TRUE(out);
   EXPECT_DOUBLE_EQ(out->newRating, 2.0);
   EXPECT_EQ(out->cycleScore, 80);
@@ -231,13 +232,19 @@ TEST(ClubRecord, MemberMovesToItsPlaceByRating) {
   EXPECT_EQ(c.members[1]->games, 2);
   EXPECT_EQ(c.members[1]->score, 80);
   EXPECT_TRUE(CheckClubFile(club.file).ok());
+  // Mid-cycle the next game starts from the cycle's score so far.
+  const ClubPlayer next = AfterRecordedGame(before, *out);
+  EXPECT_EQ(next.gamesPlayed, 2);
+  EXPECT_EQ(next.initialScore, 80);
+  EXPECT_DOUBLE_EQ(next.initialRating, 2.0);
 }
 
 TEST(ClubRecord, TwentiethGameEntersTheTopTenAboveATie) {
   Club club(MakeClub({{"Mr.X", 1.0, 19, 280, "pw"}},
                      {{"T1", 500}, {"T2", 300}, {"T3", 300}, {"T4", 200}, {"T5", 190}, {"T6", 180},
                       {"T7", 170}, {"T8", 160}, {"T9", 150}, {"T10", 140}}));
-  const auto out = RecordGameResult(club.file, club.Seat(1), 20, true);
+  const ClubPlayer before = club.Seat(1);
+  const auto out = RecordGameResult(club.file, before, 20, true);
   ASSERT_TRUE(out);
   EXPECT_TRUE(out->cycleComplete);
   EXPECT_EQ(out->cycleScore, 300);
@@ -250,6 +257,11 @@ TEST(ClubRecord, TwentiethGameEntersTheTopTenAboveATie) {
   EXPECT_EQ(c.members[0]->score, 0);
   EXPECT_EQ(c.members[0]->games, 20);
   EXPECT_EQ(ReadClubLines(club.file)->at(0).substr(38, 6), "     0");
+  // The player's next game goes on from what was stored.
+  const ClubPlayer next = AfterRecordedGame(before, *out);
+  EXPECT_EQ(next.gamesPlayed, c.members[0]->games);
+  EXPECT_EQ(next.initialScore, 0);
+  EXPECT_EQ(next.initialRating, out->newRating);
 }
 
 TEST(ClubRecord, CompleteCycleBelowAFullTopTenIsNotPlaced) {

@@ -186,6 +186,28 @@ TEST(HistoryFile, WriteFailureReportsCantSaveHistory) {
   EXPECT_EQ(written.error(), "Cann`t save history!");
 }
 
+// The entry of a finished game names both people of a two-player game, the
+// near seat's name without its padding first, and the player alone otherwise.
+TEST(HistoryFile, FinishedGameEntryNamesThePlayersByKind) {
+  const struct {
+    GameKind kind;
+    const char* name;
+  } cases[] = {
+      {GameKind::kLocal, "Anna  "},
+      {GameKind::kAccount, "Anna  "},
+      {GameKind::kLan, "Anna/Boris"},
+      {GameKind::kTournament, "Anna/Boris"},
+  };
+  for (const auto& c : cases) {
+    const HisStr e = FinishedGameEntry(c.kind, "Anna  ", "Boris", -30, 1.25);
+    EXPECT_EQ(e.hName, c.name) << static_cast<int>(c.kind);
+    EXPECT_EQ(e.ac, c.kind);
+    EXPECT_EQ(e.hKon, 1);
+    EXPECT_EQ(e.hRes, -30);
+    EXPECT_EQ(e.hRei, 1.25);
+  }
+}
+
 TEST(HistoryFile, StampFormats) {
   std::tm when{};
   when.tm_year = 124;

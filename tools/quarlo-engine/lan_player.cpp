@@ -24,7 +24,7 @@ class LanPlayer : public QObject {
       Flush();
     });
     connect(&link_, &LanConnection::StepReceived, this, [this](const Move& move) {
-      if (game_) game_->SeatOne(move);
+      if (game_) TakeStep(*game_, 1, move);
       Flush();
     });
     connect(&link_, &LanConnection::ChatReceived, this,
@@ -85,7 +85,7 @@ class LanPlayer : public QObject {
   void Flush() {
     if (!game_) return;
     for (const Effect& e : game_->TakeEffects())
-      if (const Moved* m = std::get_if<Moved>(&e)) link_.SendMove(*m, game_->Deal().pack);
+      if (const Moved* m = std::get_if<Moved>(&e)) link_.SendMove(*m);
     const GameState& s = game_->State();
     if ((s.phase == Phase::DealOver || s.phase == Phase::GameOver) && reportedDeal_ != s.dealNumber) {
       reportedDeal_ = s.dealNumber;

@@ -107,7 +107,7 @@ class TablePlayer : public QObject {
       Flush();
     });
     connect(link_.get(), &TourConnection::StepReceived, this, [this](const Move& move) {
-      if (game_ && !game_->SeatOne(move)) err_ << "a step out of turn was ignored" << std::endl;
+      if (game_ && !TakeStep(*game_, 1, move)) err_ << "a step out of turn was ignored" << std::endl;
       Flush();
     });
     connect(link_.get(), &TourConnection::ChatReceived, this,
@@ -141,8 +141,12 @@ class TablePlayer : public QObject {
 
   void Flush() {
     if (!game_) return;
+    const bool wasFinished = link_->Link().Finished();
     for (const Effect& e : game_->TakeEffects()) {
-      if (const Moved* m = std::get_if<Moved>(&e)) link_->SendMove(*m);
+      if (const Moved* m = std::get_if<Moved>(&e)) {
+        link_->SendMove(*m);
+        if (auto frame = link_->Link().FinishIfOver(*m)) link_->SendRaw(*frame);
+      }
       if (std::holds_alternative<GameFinished>(e)) {
         tick_.stop();
         return ReportResult();
@@ -153,7 +157,6 @@ class TablePlayer : public QObject {
       reportedDeal_ = s.dealNumber;
       out_ << "deal " << s.dealNumber << ": score " << s.scores[2] << ":" << s.scores[1] << std::endl;
     }
-    const bool wasFinished = link_->Link().Finished();
     if (auto frame = link_->Link().FinishIfOver(*game_)) link_->SendRaw(*frame);
     if (!wasFinished && link_->Link().Finished())
       out_ << "final score " << s.scores[2] << ":" << s.scores[1] << std::endl;
