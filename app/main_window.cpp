@@ -781,7 +781,6 @@ void MainWindow::ShowHelp() {
 
 void MainWindow::OpenLocalHandbook() {
   const HandbookPage help = FindHandbook(programDir_, ValidLanguage(settings_.languageIndex));
-  if (!help.translated) Inform(W(WordId::HelpNotTranslated, settings_.languageIndex));
   openPage(QUrl::fromLocalFile(QString::fromStdString(help.page.string())));
 }
 

@@ -15,8 +15,9 @@ std::filesystem::path ProgramDirectory(const char* override, const std::filesyst
 
 // A page of the handbook for a language: "Help/<code>/<page>" in the program
 // directory, the contents ("index.html") unless another page is named.
-// Languages the handbook is not written in get the English page, and
-// translated is false so the player can be told.
+// The handbook is written in every language of the game; when a language's
+// page is missing all the same (a damaged install) the English one is given
+// and translated is false.
 struct HandbookPage {
   std::filesystem::path page;
   bool translated = true;

@@ -245,9 +245,9 @@ class UrlCatcher : public QObject {
   void Open(const QUrl& url) { urls.push_back(url); }
 };
 
-// Help opens the handbook in the chosen language when it is written in it;
-// otherwise a notice in that language says so and the English one opens.
-TEST_F(MainWindowGame, HelpOpensTheHandbookInTheLanguageItIsWrittenIn) {
+// The handbook is written in every language; a language folder lost from a
+// damaged install gives the English pages, without a word about it.
+TEST_F(MainWindowGame, HelpOpensTheHandbookInThePlayersLanguage) {
   for (const char* code : {"en", "ru"}) {
     fs::create_directories(dir / "Help" / code);
     std::ofstream(dir / "Help" / code / "index.html") << "<html></html>";
@@ -257,9 +257,8 @@ TEST_F(MainWindowGame, HelpOpensTheHandbookInTheLanguageItIsWrittenIn) {
   struct Case {
     int language;
     const char* page;
-    bool notice;
   };
-  for (const Case& c : {Case{1, "ru", false}, Case{2, "en", true}}) {
+  for (const Case& c : {Case{1, "ru"}, Case{2, "en"}}) {
     window.reset();
     Settings settings;
     settings.languageIndex = static_cast<std::uint8_t>(c.language);
@@ -279,10 +278,7 @@ TEST_F(MainWindowGame, HelpOpensTheHandbookInTheLanguageItIsWrittenIn) {
       if (a->objectName() == "Help") a->trigger();
     ASSERT_EQ(catcher.urls.size(), 1u) << "language " << c.language;
     EXPECT_EQ(fs::path(catcher.urls[0].toLocalFile().toStdString()), dir / "Help" / c.page / "index.html");
-    EXPECT_EQ(!noticeText.isEmpty(), c.notice) << "language " << c.language;
-    if (c.notice) {
-      EXPECT_EQ(noticeText, QString::fromUtf8(std::string(Word(WordId::HelpNotTranslated, c.language)).c_str()));
-    }
+    EXPECT_TRUE(noticeText.isEmpty()) << "language " << c.language << ": " << noticeText.toStdString();
   }
   QDesktopServices::unsetUrlHandler("file");
 }

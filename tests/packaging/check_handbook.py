@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the handbook folder: every link and picture of every page leads to
 a file of the handbook (and to an anchor that exists), every language has
-the same pages as the English one, and each page says its language.
+the same pages as the English one, each page says its language, and each
+page's language bar leads to the same page in every other language.
 
 usage: check_handbook.py HANDBOOK_DIR
 Prints each fault and exits 1 when there is any."""
@@ -15,6 +16,7 @@ class Page(html.parser.HTMLParser):
     def __init__(self):
         super().__init__()
         self.links = []  # (attribute value, line)
+        self.language_links = []  # (lang, href) of links marked with a language
         self.ids = set()
         self.lang = None
 
@@ -29,6 +31,8 @@ class Page(html.parser.HTMLParser):
         for key in ("href", "src"):
             if attrs.get(key) is not None:
                 self.links.append((attrs[key], self.getpos()[0]))
+        if tag == "a" and attrs.get("lang") and attrs.get("href"):
+            self.language_links.append((attrs["lang"], attrs["href"]))
 
 
 def parse(path):
@@ -75,11 +79,22 @@ def check(root):
                 if url.fragment not in anchors:
                     faults.append(f"{where}: no anchor #{url.fragment}")
 
+    languages = sorted(d for d in os.listdir(root) if os.path.isdir(os.path.join(root, d)))
+    for path, page in sorted(pages.items()):
+        rel = os.path.relpath(path, root)
+        language, _, name = rel.partition(os.sep)
+        bar = {(lang, os.path.realpath(os.path.join(os.path.dirname(path), urllib.parse.urlsplit(href).path)))
+               for lang, href in page.language_links}
+        for other in languages:
+            twin = os.path.join(root, other, name)
+            if other != language and os.path.isfile(twin) and (other, twin) not in bar:
+                faults.append(f"{rel}: no link to {other}/{name} in the language bar")
+
     english = {os.path.relpath(p, os.path.join(root, "en")) for p in pages if os.path.relpath(p, root).startswith("en" + os.sep)}
     if "index.html" not in english:
         faults.append("en/index.html is missing")
-    for language in sorted(os.listdir(root)):
-        if not os.path.isdir(os.path.join(root, language)) or language == "en":
+    for language in languages:
+        if language == "en":
             continue
         own = {os.path.relpath(p, os.path.join(root, language)) for p in pages
                if os.path.relpath(p, root).startswith(language + os.sep)}

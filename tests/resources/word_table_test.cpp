@@ -65,7 +65,6 @@ TEST(WordTable, EnglishTextsAreExactlyTheProgramsOwn) {
       {WordId::NameChanged, "Your name and/or the password were successfully changed!\n\rNew name: "},
       {WordId::FontWarning,
        "Attention!\n\rThese installations should be changed only in case of incorrect map of fonts!"},
-      {WordId::HelpNotTranslated, "Excuse!\n\rThe file of the help is not translated to the English language."},
       {WordId::TheFileQuoted, "The file \""},
       {WordId::HasIncorrectAttributes, "\" has incorrect attributes!\n\rThe work of the program will be incorrect!"},
       {WordId::FlyCards, "\"Fly\" cards"},
