@@ -159,6 +159,9 @@ struct FinishedGame {
   int cycleTotalAfterGame;  // the cycle's running total with this game
   int gameNumber;
   bool cycleComplete;  // the 20th game of a cycle
+  // The player took a hint or an undo: the game is kept in the history
+  // only (club_record.h, RecordPlanFor).
+  bool practice = false;
 };
 
 struct GameFinished {
