@@ -39,11 +39,6 @@ class LevelSeatOne : public InputSource {
   OffThreadChoice* choice_;
 };
 
-bool IsDecision(MoveKind kind) {
-  return kind == MoveKind::OrderUp || kind == MoveKind::Pass || kind == MoveKind::NameTrump ||
-         kind == MoveKind::Discard || kind == MoveKind::Play;
-}
-
 WordId LevelWord(Level level) {
   switch (level) {
     case Level::Easy: return WordId::LevelEasy;
