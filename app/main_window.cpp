@@ -26,6 +26,7 @@
 #include "windows/ranking/statistics_clock.h"
 #include "records/cp1251.h"
 #include "windows/menu/about_window.h"
+#include "windows/review/review_window.h"
 #include "windows/account/account_window.h"
 #include "windows/account/card_editor.h"
 #include "windows/account/passport_window.h"
@@ -165,6 +166,11 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(links_, &MenuLinks::Finished, this, [this](bool ok) { PlayCue(ok ? "WToMenK" : "WWrongs"); });
 
   connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
+  connect(table_, &GameTable::ReviewRequested, this, [this](const Game& dealt, const std::vector<DealStep>& steps) {
+    auto* review = new ReviewWindow(dealt, steps, settings_, this);
+    review->setAttribute(Qt::WA_DeleteOnClose);
+    review->open();
+  });
   table_->View()->SetBackChooser([this] { return currentBack_ = NewCurrentBack(settings_); });
   connect(table_, &GameTable::ReturnToMenuRequested, this, [this](int) { ShowMainMenu(); });
   connect(table_, &GameTable::TrumpDialogRequested, this, [this](Suit turned) { OpenTrumpDialog(turned); });

@@ -64,7 +64,9 @@ GameTable::GameTable(QWidget* parent) : QWidget(parent), pacing_(Pacing::FromEnv
   view_ = new TableView(this);
   button7_ = new ThemedButton(this);
   button8_ = new ThemedButton(this);
-  for (ThemedButton* b : {button7_, button8_}) {
+  reviewButton_ = new ThemedButton(this);
+  reviewButton_->hide();
+  for (ThemedButton* b : {button7_, button8_, reviewButton_}) {
     b->SetScheme(ColorScheme::DRed);
     b->SetTextColor(0xFFFFFF);
     b->SetMouseColor(0x00FFFF);
@@ -122,7 +124,13 @@ GameTable::GameTable(QWidget* parent) : QWidget(parent), pacing_(Pacing::FromEnv
   hintAction_->setShortcut(Qt::Key_H);
   undoAction_ = new QAction(this);
   undoAction_->setShortcut(QKeySequence::Undo);
-  for (QAction* a : {hintAction_, undoAction_}) {
+  reviewAction_ = new QAction(this);
+  reviewAction_->setShortcut(Qt::Key_R);
+  reviewAction_->setObjectName("Review");
+  connect(reviewAction_, &QAction::triggered, this, &GameTable::Review);
+  connect(reviewButton_, &QPushButton::clicked, this, &GameTable::Review);
+  reviewButton_->setToolTip("R");
+  for (QAction* a : {hintAction_, undoAction_, reviewAction_}) {
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(a);
   }
@@ -147,7 +155,7 @@ void GameTable::SetLook(const TableLook& look) {
   view_->SetLook(look);
   const double k = view_->CurrentScale().card;
   const int h = ScaledFontHeight(RoundEven(20 * k * (look.windowMode == 1 ? 1.0 : 0.9)), look.scaleDecor);
-  for (ThemedButton* b : {button7_, button8_}) {
+  for (ThemedButton* b : {button7_, button8_, reviewButton_}) {
     b->setFont(DesignFont(look.fontDecor, h, true));
     ApplyDesignCursor(b, CursorKind::Hand, look.ownCursor);
   }
@@ -160,19 +168,33 @@ void GameTable::LabelAssists() {
   const LanguageIndex lang = ValidLanguage(look_.language);
   hintAction_->setText(Utf8(Word(WordId::Hint, lang)));
   undoAction_->setText(Utf8(Word(WordId::Undo, lang)));
+  reviewAction_->setText(Utf8(Word(WordId::Review, lang)));
+  reviewButton_->setText(reviewAction_->text());
   view_->SetOpponentLevel(assists_ ? Utf8(Word(LevelWord(level_), lang)) : QString());
 }
 
 bool GameTable::MayUndo() const {
   if (!assists_ || !game_ || !game_->Running() || game_->State().gameOver || !dealStart_) return false;
-  for (const Step& step : dealSteps_)
+  for (const DealStep& step : dealSteps_)
     if (step.player == 2 && IsDecision(step.move.kind)) return true;
   return false;
+}
+
+bool GameTable::MayReview() const {
+  if (!assists_ || !game_ || !dealStart_ || dealSteps_.empty()) return false;
+  const Phase phase = game_->CurrentPhase();
+  return phase == Phase::DealOver || phase == Phase::GameOver;
+}
+
+void GameTable::Review() {
+  if (MayReview()) emit ReviewRequested(*dealStart_, dealSteps_);
 }
 
 void GameTable::EnableAssists() {
   hintAction_->setEnabled(assists_ && game_ && TurnOf(*game_, 2) != SeatOneTurn::None);
   undoAction_->setEnabled(MayUndo());
+  reviewAction_->setEnabled(MayReview());
+  reviewButton_->setVisible(MayReview());
 }
 
 void GameTable::resizeEvent(QResizeEvent*) {
@@ -185,6 +207,8 @@ void GameTable::PlaceButtons() {
   const Rect r7 = ActionButtonRect(s, 7), r8 = ActionButtonRect(s, 8);
   button7_->setGeometry(r7.left, r7.top, r7.width, r7.height);
   button8_->setGeometry(r8.left, r8.top, r8.width, r8.height);
+  // The review stands over the first button while a deal's end is shown.
+  reviewButton_->setGeometry(r7.left, r7.top - r7.height - r7.height / 3, r7.width, r7.height);
 }
 
 void GameTable::StartGame(const GameSetup& setup, std::unique_ptr<InputSource> seatOne) {
@@ -349,6 +373,7 @@ void GameTable::ClickCard(MouseButton button, CardCode card) {
 }
 
 void GameTable::Drain() {
+  EnableAssists();
   // The game may have changed: seat 1 looks again on the next tick.
   if (game_ && seatOne_ && !timer1_.isActive()) timer1_.start();
   if (!game_ || timeline_->Busy() || inputs_.empty()) return;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/deal_review.h"
 #include "engine/game.h"
 #include "engine/input_source.h"
 #include "table/pacing.h"
@@ -57,8 +58,14 @@ class GameTable : public QWidget {
   void Undo();
   bool Practice() const { return practice_; }
   bool MayUndo() const;
-  // The hint and the undo as actions with their keys, for the popup menu.
-  QList<QAction*> AssistActions() const { return {hintAction_, undoAction_}; }
+  // "Review" (R, and a button while a deal's end is shown): asks for the
+  // review of the deal just played against the computer.
+  void Review();
+  bool MayReview() const;
+  ThemedButton* ReviewButton() { return reviewButton_; }
+  // The hint, the undo and the review as actions with their keys, for the
+  // popup menu.
+  QList<QAction*> AssistActions() const { return {hintAction_, undoAction_, reviewAction_}; }
   // Leaves the game where it stands (the player left or closed the window).
   void AbandonGame();
   bool GameRunning() const { return game_ && game_->Running(); }
@@ -93,6 +100,8 @@ class GameTable : public QWidget {
 
  signals:
   void TrumpDialogRequested(Suit turnedSuit);
+  // The review of a deal: the game as it was dealt and the steps after.
+  void ReviewRequested(const Game& dealt, const std::vector<DealStep>& steps);
   // The player left a finished game: record it. The menu follows with
   // ReturnToMenuRequested.
   void GameToRecord(const FinishedGame& game);
@@ -144,13 +153,11 @@ class GameTable : public QWidget {
   OffThreadChoice* hintChoice_;
   std::uint64_t hintSeed_ = 1;
   std::optional<Game> dealStart_;
-  struct Step {
-    int player;
-    Move move;
-  };
-  std::vector<Step> dealSteps_;
+  std::vector<DealStep> dealSteps_;
   QAction* hintAction_;
   QAction* undoAction_;
+  QAction* reviewAction_;
+  ThemedButton* reviewButton_;
 };
 
 }  // namespace quarlo
