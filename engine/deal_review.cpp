@@ -30,6 +30,7 @@ Move AsMove(const ChoiceValue& c, const SeatView& v) {
 DealReview ReviewDeal(const Game& dealt, const std::vector<DealStep>& steps, std::uint64_t seed) {
   DealReview review;
   review.dealt = dealt.Deal().hands;
+  review.names = {std::string(), dealt.Name(1), dealt.Name(2)};
   review.turned = dealt.Deal().pack.cards[24];
   Game game = dealt;
   Rng rng(seed);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/game.h"
@@ -30,6 +31,7 @@ struct ReviewedDecision {
 
 struct DealReview {
   std::array<Hand, 3> dealt{};  // [1] the computer's, [2] the player's, as dealt
+  std::array<std::string, 3> names;  // the players' names, as the game has them
   CardCode turned = kNoCard;
   Suit trump = kNoSuit;  // kNoSuit when everybody passed
   int bestTricks = -1;   // the player's, from the first lead with best play; -1 when no trick was played

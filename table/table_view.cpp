@@ -331,9 +331,7 @@ QString TableView::SpeechString(int player) const {
   const ShowSpeech& s = speech_[static_cast<std::size_t>(player)];
   const LanguageIndex lang = ValidLanguage(look_.language);
   switch (s.text) {
-    case SpeechText::Name:
-      if (player == 1 && !opponentLevel_.isEmpty()) return Utf8(s.name).trimmed() + " \u00B7 " + opponentLevel_;
-      return Utf8(s.name).trimmed();
+    case SpeechText::Name: return Utf8(s.name).trimmed();
     case SpeechText::ToPlay: return Utf8(Word(WordId::ToPlay, lang));
     case SpeechText::Pass: return Utf8(Word(WordId::Pass, lang));
   }
@@ -341,8 +339,18 @@ QString TableView::SpeechString(int player) const {
 }
 
 void TableView::PaintSpeech(QPainter& p, int player) {
-  if (!speechShown_[static_cast<std::size_t>(player)]) return;
   const Rect r = PlaceControl(scale_, kSpeechDesign[static_cast<std::size_t>(player)]);
+  if (player == 1 && !opponentLevel_.isEmpty()) {
+    // The computer's level stays beside its plate, whatever the plate says.
+    p.save();
+    p.setFont(Serif(RoundEven(14 * scale_.card)));
+    p.setPen(QColor(255, 230, 120));
+    const QFontMetrics fm(p.font());
+    p.drawText(r.Right() + RoundEven(8 * scale_.card), r.top + (r.height + fm.ascent() - fm.descent()) / 2,
+               opponentLevel_);
+    p.restore();
+  }
+  if (!speechShown_[static_cast<std::size_t>(player)]) return;
   const ShowSpeech& s = speech_[static_cast<std::size_t>(player)];
   QString plate;
   switch (s.plate) {

@@ -89,3 +89,52 @@ TEST(DealReview, TheMarchPlayedOutHasNothingToLookAtAndItsBestIsFive) {
 
 }  // namespace
 }  // namespace quarlo
+
+namespace quarlo {
+namespace {
+
+// Whatever the deal, each decision named is the card or bid the player took
+// and differs from Expert's.
+TEST(DealReview, TheDecisionsNamedAreThePlayersOwn) {
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    GameSetup s;
+    s.seed = seed;
+    Game game(s);
+    game.NewGame();
+    game.TakeEffects();
+    const Game dealt = game;
+    std::vector<DealStep> steps;
+    std::vector<CardCode> played;  // by step
+    auto step = [&](int player, Move m) {
+      CardCode card = kNoCard;
+      if (player == 2 && (m.kind == MoveKind::Play || m.kind == MoveKind::Discard)) card = game.Deal().hands[2].cards[m.place];
+      ASSERT_TRUE(TakeStep(game, player, m));
+      steps.push_back({player, m});
+      played.push_back(card);
+    };
+    LevelPlayer easy(AtLevel(Level::Easy, seed));
+    for (int guard = 0; guard < 100 && game.CurrentPhase() != Phase::DealOver && game.CurrentPhase() != Phase::GameOver; ++guard) {
+      if (const auto m = ComputerSeatOneMove(game)) step(1, *m);
+      else if (const auto m2 = ChooseMove(easy, game, 2)) step(2, *m2);
+      else if (!game.State().dealBegun) step(2, {MoveKind::Begin});
+      else if (game.CurrentPhase() == Phase::PickUp) step(2, {MoveKind::TakeUp});
+      else if (game.CurrentPhase() == Phase::TrumpFixed) step(2, {MoveKind::StartPlay});
+      else if (game.CurrentPhase() == Phase::TrickDone) step(2, {MoveKind::Collect});
+    }
+    const DealReview r = ReviewDeal(dealt, steps, seed);
+    EXPECT_TRUE(r.complete);
+    for (const ReviewedDecision& d : r.differing) {
+      EXPECT_FALSE(d.chosen == d.expert) << seed;
+      if (d.chosen.kind == MoveKind::Play || d.chosen.kind == MoveKind::Discard) {
+        EXPECT_NE(d.chosenCard, d.expertCard) << seed << " " << CardText(d.chosenCard);
+        bool found = false;
+        for (CardCode c : played) found = found || c == d.chosenCard;
+        EXPECT_TRUE(found) << seed << " " << CardText(d.chosenCard);
+      }
+      EXPECT_GT(d.expertPoints, d.chosenPoints);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quarlo

@@ -53,9 +53,10 @@ QString ReviewText(const DealReview& review, int language) {
   };
   QStringList lines;
   lines << QStringLiteral("<b>%1</b>").arg(w(WordId::ReviewTitle));
-  lines << w(WordId::ComputerLevel) + ": " + HandSigns(review.dealt[1]);
+  auto name = [&review](int player) { return Utf8(review.names[static_cast<std::size_t>(player)]).trimmed().toHtmlEscaped(); };
+  lines << name(1) + ": " + HandSigns(review.dealt[1]);
   lines << QStringLiteral("\u2192 ") + CardSign(review.turned);
-  lines << HandSigns(review.dealt[2]);
+  lines << name(2) + ": " + HandSigns(review.dealt[2]);
   lines << QString();
   if (review.bestTricks < 0)
     lines << w(WordId::ReviewNoTrump);
@@ -80,7 +81,10 @@ ReviewWindow::ReviewWindow(const Game& dealt, std::vector<DealStep> steps, const
   body_ = new QLabel(QStringLiteral("\u2026"), this);
   body_->setTextFormat(Qt::RichText);
   body_->setWordWrap(true);
-  body_->setMinimumWidth(440);
+  body_->setMinimumWidth(520);
+  QFont font = body_->font();
+  font.setPointSizeF(font.pointSizeF() * 1.3);
+  body_->setFont(font);
   body_->setFocusPolicy(Qt::StrongFocus);  // a screen reader's cursor can read it
   layout->addWidget(body_);
   close_ = MakeDialogButton(this, W(WordId::ReviewClose, lang), settings, QRect(0, 0, 120, 30));
