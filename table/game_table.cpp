@@ -170,7 +170,10 @@ void GameTable::LabelAssists() {
   undoAction_->setText(Utf8(Word(WordId::Undo, lang)));
   reviewAction_->setText(Utf8(Word(WordId::Review, lang)));
   reviewButton_->setText(reviewAction_->text());
-  view_->SetOpponentLevel(assists_ ? Utf8(Word(LevelWord(level_), lang)) : QString());
+  // A practice game says so beside the level from the first hint or undo on.
+  QString level = assists_ ? Utf8(Word(LevelWord(level_), lang)) : QString();
+  if (assists_ && practice_) level += QStringLiteral(" \u00B7 ") + Utf8(Word(WordId::Practice, lang));
+  view_->SetOpponentLevel(level);
 }
 
 bool GameTable::MayUndo() const {
@@ -266,6 +269,7 @@ void GameTable::Track(const EffectList& effects) {
 void GameTable::Hint() {
   if (!assists_ || !game_ || TurnOf(*game_, 2) == SeatOneTurn::None) return;
   practice_ = true;
+  LabelAssists();
   hintChoice_->Ask(*game_, [seed = ++hintSeed_](const Game& g) {
     LevelPlayer expert(AtLevel(Level::Expert, seed));
     return ChooseMove(expert, g, 2);
@@ -306,6 +310,7 @@ void GameTable::Undo() {
     rebuilt.TakeEffects();
     dealSteps_.resize(last);
     practice_ = true;
+    LabelAssists();
     seatChoice_->Forget();
     hintChoice_->Forget();
     g = std::move(rebuilt);

@@ -63,6 +63,8 @@ TEST_F(ExpertTable, HintMarksExpertsChoiceAndUndoTellsThePositionAgain) {
   // A bid: the hint names the button, the game is now practice.
   ASSERT_TRUE(AskHint());
   EXPECT_TRUE(table.Practice());
+  EXPECT_EQ(table.View()->OpponentLevel(),
+            Utf8(Word(WordId::LevelExpert, 0)) + QStringLiteral(" \u00B7 ") + Utf8(Word(WordId::Practice, 0)));
   EXPECT_TRUE(table.View()->HintCard().Empty());
   EXPECT_TRUE(table.View()->HintText().contains(CaptionText(Caption::ToPlay, 0))) << table.View()->HintText().toStdString();
   Press7();  // order up
