@@ -80,7 +80,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   popup_->addAction(QString(), this, &MainWindow::ShowAbout)->setObjectName("About");
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
   popup_->addSeparator();
-  popup_->addActions(table_->AssistActions());  // hint and undo: the table keeps them
+  popup_->addActions(table_->AssistActions());  // hint, undo and review: the table keeps them
 
   // Chat and news, the radio and the music player.
   {
