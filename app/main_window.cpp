@@ -26,6 +26,7 @@
 #include "windows/ranking/statistics_clock.h"
 #include "records/cp1251.h"
 #include "windows/menu/about_window.h"
+#include "windows/review/review_window.h"
 #include "windows/account/account_window.h"
 #include "windows/account/card_editor.h"
 #include "windows/account/passport_window.h"
@@ -78,6 +79,8 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   popup_->addAction(QString(), this, &MainWindow::ShowHelp)->setObjectName("Help");
   popup_->addAction(QString(), this, &MainWindow::ShowAbout)->setObjectName("About");
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
+  popup_->addSeparator();
+  popup_->addActions(table_->AssistActions());  // hint, undo and review: the table keeps them
 
   // Chat and news, the radio and the music player.
   {
@@ -163,6 +166,11 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(links_, &MenuLinks::Finished, this, [this](bool ok) { PlayCue(ok ? "WToMenK" : "WWrongs"); });
 
   connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
+  connect(table_, &GameTable::ReviewRequested, this, [this](const Game& dealt, const std::vector<DealStep>& steps) {
+    auto* review = new ReviewWindow(dealt, steps, settings_, this);
+    review->setAttribute(Qt::WA_DeleteOnClose);
+    review->open();
+  });
   table_->View()->SetBackChooser([this] { return currentBack_ = NewCurrentBack(settings_); });
   connect(table_, &GameTable::ReturnToMenuRequested, this, [this](int) { ShowMainMenu(); });
   connect(table_, &GameTable::TrumpDialogRequested, this, [this](Suit turned) { OpenTrumpDialog(turned); });
@@ -673,7 +681,11 @@ void MainWindow::StartGame(const ClubPlayer& player) {
   lanGame_ = settings_.multiplayerMode && lan_->Active();
   if (!lanGame_) {
     if (rated_ && player.seat == kAccountSeat) rated_->Prepare(setup);
-    table_->StartGame(setup);
+    // A rated game keeps Normal, so that ratings stay comparable.
+    if (player.seat == kAccountSeat)
+      table_->StartGame(setup);
+    else
+      table_->StartAgainstComputer(setup, LevelOfSetting(settings_.computerLevel));
     return;
   }
   lan_->Prepare(setup);
@@ -693,11 +705,18 @@ void MainWindow::RecordFinishedGame(const FinishedGame& game) {
   // message about them has been read.
   table_->HoldTimeline();
   table_->View()->ShowWaitBanner(true);
-  const double rating = NewRating(player_.gamesPlayed, player_.initialRating, game.result);
-  const HisStr entry = FinishedGameEntry(lanGame_ ? GameKind::kLan : GameKind::kLocal, player_.name,
-                                         lanGame_ ? lan_->OpponentName() : std::string(), game.result, rating);
-  if (auto written = AppendHistoryEntries(programDir_, {entry}, HistoryStampNow()); !written.ok())
+  const GameRecordPlan plan = PlanGameRecord(lanGame_ ? GameKind::kLan : GameKind::kLocal, player_,
+                                             lanGame_ ? lan_->OpponentName() : std::string(), game.result,
+                                             game.practice);
+  if (auto written = AppendHistoryEntries(programDir_, {plan.entry}, HistoryStampNow()); !written.ok())
     Inform(Cp1251Text(written.error()));
+  if (!plan.toClub) {
+    table_->View()->ShowWaitBanner(false);
+    // The table goes on once the window saying so is closed.
+    NoticeWindow* notice = ShowNotice(this, settings_, W(WordId::PracticeGame, settings_.languageIndex));
+    connect(notice, &QObject::destroyed, table_, &GameTable::ResumeTimeline);
+    return;
+  }
   auto recorded = RecordGameResult(ClubFile(), player_, game.result, clubWritable_);
   table_->View()->ShowWaitBanner(false);
   if (!recorded.ok()) Inform(Cp1251Text(recorded.error()));

@@ -67,7 +67,8 @@ Values Choose(const std::vector<Values>& options, const Values& reach) {
 
 class Search {
  public:
-  Search(const SeatView& v, const SearchSettings& s, SearchStats* stats) : v_(v), s_(s), value_(v, s), stats_(stats) {}
+  Search(const SeatView& v, const SearchSettings& s, SearchStats* stats, std::vector<ChoiceValue>* out = nullptr)
+      : v_(v), s_(s), value_(v, s), stats_(stats), out_(out) {}
 
   // The seat's tricks with both hands open, first bidder to lead.
   double Deal(CardSet own, CardSet opponent, Suit trump, int maker) {
@@ -169,6 +170,10 @@ class Search {
 
     Suit best = kNoSuit;
     double bestMean = Mean(pass, weight) + s_.bidMargin;
+    if (out_) {
+      out_->push_back({kNoSuit, 0, Mean(pass, weight)});
+      for (const auto& [suit, values] : takes) out_->push_back({suit, 0, Mean(values, weight)});
+    }
     for (const auto& [suit, values] : takes)
       if (const double m = Mean(values, weight); m > bestMean) {
         bestMean = m;
@@ -185,6 +190,7 @@ class Search {
       const int b = std::countr_zero(m);
       double mean = 0;
       for (const Sample& s : samples) mean += s.weight * Deal(six & ~(1u << b), s.hand, v_.trump, v_.maker);
+      if (out_) out_->push_back({kNoSuit, PlaceOf(v_.hand, SetCard(b)), mean});
       if (mean > bestMean + 1e-12) {
         bestMean = mean;
         bestBit = b;
@@ -210,6 +216,11 @@ class Search {
         seen |= 1u << m.bit;
       }
     }
+    if (out_)
+      for (CardMask m = seen; m; m &= m - 1) {
+        const int b = std::countr_zero(m);
+        out_->push_back({kNoSuit, PlaceOf(v_.hand, SolverCard(b, trump)), value[static_cast<std::size_t>(b)]});
+      }
     // The best mean; between equals the more tricks, then the lower card.
     int best = -1;
     for (CardMask m = seen; m; m &= m - 1) {
@@ -235,6 +246,7 @@ class Search {
   const SearchSettings& s_;
   Valuer value_;
   SearchStats* stats_;
+  std::vector<ChoiceValue>* out_;
 };
 
 std::vector<Sample> Samples(const SeatView& v, const SearchSettings& s, int n, Rng& rng, SearchStats* stats) {
@@ -246,6 +258,18 @@ std::vector<Sample> Samples(const SeatView& v, const SearchSettings& s, int n, R
 std::vector<Sample> Open(CardSet opponent) { return {{opponent, 1.0}}; }
 
 }  // namespace
+
+std::vector<ChoiceValue> SearchValues(const SeatView& view, const SearchSettings& settings, Rng& rng) {
+  std::vector<ChoiceValue> out;
+  Search search(view, settings, nullptr, &out);
+  if (view.round != 0)
+    search.Bid(Samples(view, settings, settings.bidSamples, rng, nullptr));
+  else if (view.hand.count == kHandPlaces)
+    search.Discard(Samples(view, settings, settings.bidSamples, rng, nullptr));
+  else
+    search.Play(Samples(view, settings, settings.playSamples, rng, nullptr));
+  return out;
+}
 
 SearchSettings PlainSearch() {
   SearchSettings s;

@@ -23,21 +23,37 @@ std::optional<Move> ComputerSeatOneMove(const Game& game) {
   return std::nullopt;
 }
 
-std::optional<Move> ComputerSeatOne::Choose(const Game& game) {
-  if (player_.Config().level == Level::Normal) return ComputerSeatOneMove(game);
-  switch (game.SeatOneToAct()) {
+SeatOneTurn TurnOf(const Game& game, int seat) {
+  if (seat == 1) return game.SeatOneToAct();
+  if (!game.Running() || !game.State().dealBegun) return SeatOneTurn::None;
+  switch (game.CurrentPhase()) {
+    case Phase::Bid1Player2: return SeatOneTurn::FirstRound;
+    case Phase::Bid2Player2: return SeatOneTurn::SecondRound;
+    case Phase::Discard: return SeatOneTurn::Discard;
+    case Phase::Play2: return SeatOneTurn::Play;
+    default: return SeatOneTurn::None;
+  }
+}
+
+std::optional<Move> ChooseMove(LevelPlayer& player, const Game& game, int seat) {
+  switch (TurnOf(game, seat)) {
     case SeatOneTurn::None: break;
-    case SeatOneTurn::FirstRound: return Move{player_.OrderUp(game, 1) ? MoveKind::OrderUp : MoveKind::Pass};
+    case SeatOneTurn::FirstRound: return Move{player.OrderUp(game, seat) ? MoveKind::OrderUp : MoveKind::Pass};
     case SeatOneTurn::SecondRound: {
-      const Suit bid = player_.NameTrump(game, 1);
+      const Suit bid = player.NameTrump(game, seat);
       return IsRealSuit(bid) ? Move{MoveKind::NameTrump, 0, bid} : Move{MoveKind::Pass};
     }
-    case SeatOneTurn::Discard: return Move{MoveKind::Discard, player_.Discard(game, 1)};
+    case SeatOneTurn::Discard: return Move{MoveKind::Discard, player.Discard(game, seat)};
     case SeatOneTurn::Play:
-      if (const int place = player_.Play(game, 1)) return Move{MoveKind::Play, place};
+      if (const int place = player.Play(game, seat)) return Move{MoveKind::Play, place};
       break;
   }
   return std::nullopt;
+}
+
+std::optional<Move> ComputerSeatOne::Choose(const Game& game) {
+  if (player_.Config().level == Level::Normal) return ComputerSeatOneMove(game);
+  return ChooseMove(player_, game, 1);
 }
 
 void ComputerSeatOne::PhaseStep(Game& game) {

@@ -134,6 +134,12 @@ struct SayCard {
 // Begin" when seat 1 speaks first: the other copy's player opens the bidding.
 enum class MoveKind { OrderUp, Pass, NameTrump, Discard, Play, TakeUp, StartPlay, Collect, NextDeal, Begin };
 
+// A player's own choice (a bid, a discard, a card), not a confirmation.
+inline constexpr bool IsDecision(MoveKind kind) {
+  return kind == MoveKind::OrderUp || kind == MoveKind::Pass || kind == MoveKind::NameTrump ||
+         kind == MoveKind::Discard || kind == MoveKind::Play;
+}
+
 struct Move {
   MoveKind kind;
   int place = 0;         // Discard, Play: the place in display order; Pass: the round (1, 2; 0 either)
@@ -159,6 +165,9 @@ struct FinishedGame {
   int cycleTotalAfterGame;  // the cycle's running total with this game
   int gameNumber;
   bool cycleComplete;  // the 20th game of a cycle
+  // The player took a hint or an undo: the game is kept in the history
+  // only (club_record.h, RecordPlanFor).
+  bool practice = false;
 };
 
 struct GameFinished {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/double_dummy.h"
 #include "engine/seat_view.h"
@@ -40,6 +41,18 @@ Suit SearchBid(const SeatView& view, const SearchSettings& settings, Rng& rng, S
 int SearchDiscard(const SeatView& view, const SearchSettings& settings, Rng& rng, SearchStats* stats = nullptr);
 // The place to play.
 int SearchPlay(const SeatView& view, const SearchSettings& settings, Rng& rng, SearchStats* stats = nullptr);
+
+// One choice open to a seat and the mean value the search expects of it:
+// with SearchSettings::gameScore off, the points of the deal for the seat
+// less the opponent's.
+struct ChoiceValue {
+  Suit suit = kNoSuit;  // a bid: the suit to take, kNoSuit to pass
+  int place = 0;        // a discard or a card to play: its place in the hand
+  double value = 0;
+};
+// Every choice of the decision the view stands at (a bid while trump is
+// open, a discard with six cards held, else a card), each with its value.
+std::vector<ChoiceValue> SearchValues(const SeatView& view, const SearchSettings& settings, Rng& rng);
 
 // A player that sees the opponent's cards, for the bench: the same search
 // with the one true hand as its only sample.

@@ -59,13 +59,7 @@ void Game::StartNewDeal(bool continuing, const Pack& pack) {
   StartDeal(deal_, game_, continuing, pack, seats_);
   trickShownLeader_ = deal_.trickLeader;
   handsFaceUpAtEnd_ = false;
-  EmitCounter();
-  EmitHand(1);
-  EmitHand(2);
-  EmitPack();
-  EmitTrick();
-  EmitNames();
-  EmitScores();
+  EmitTable();
   // Where this copy does not lead, the deal begins with the leader's step.
   // At a tournament table whoever speaks first begins, so nobody's move
   // clock runs while the other one is to press a button.
@@ -510,6 +504,25 @@ void Game::DoFinishGame() {
 }
 
 // ---- effects ----
+
+void Game::EmitTable() {
+  EmitCounter();
+  EmitHand(1);
+  EmitHand(2);
+  EmitPack();
+  EmitTrick();
+  EmitNames();
+  EmitScores();
+}
+
+void Game::ShowPosition() {
+  EmitTable();
+  if (record_) Emit(buttons_);
+  if (running_ && game_.dealBegun && game_.phase == Phase::Bid2Player2) Emit(OpenTrumpDialog{deal_.pack.cards[24].suit});
+  turnShown_ = ShowTurn{};
+  turnShown_.player = -1;  // whatever the turn is, it is drawn afresh
+  EmitTurn();
+}
 
 void Game::EmitMove(int player, Move move) { Emit(Moved{player, move}); }
 

@@ -97,6 +97,12 @@ class Game {
     }
   }
 
+  // The whole position as effects, for a table that starts from an empty
+  // picture (after a step was taken back): hands, pack, trick, names,
+  // scores, counter, buttons and whose turn it is (and the suit dialog
+  // when the player here is to name a suit).
+  void ShowPosition();
+
   // The local player's new name (renamed during the game).
   void SetPlayerName(const std::string& name);
 
@@ -147,6 +153,9 @@ class Game {
   void EmitNames();
   void EmitName(int player);
   void EmitScores();
+  // Everything on the table but the buttons: counter, hands, pack, trick,
+  // names and scores.
+  void EmitTable();
   void EmitCounter();
   void EmitCue(const char* name);
   // Whose turn the table shows, after every input that changed it.

@@ -23,6 +23,12 @@ class InputSource {
 // of a rated game holds seat 1's recorded steps against it.
 std::optional<Move> ComputerSeatOneMove(const Game& game);
 
+// What `seat` owes the game now (for seat 1 the game's own SeatOneToAct).
+SeatOneTurn TurnOf(const Game& game, int seat);
+// What `player` decides for `seat` now; nothing while the seat owes no step.
+// The hint asks this for the player here.
+std::optional<Move> ChooseMove(LevelPlayer& player, const Game& game, int seat);
+
 // The computer in seat 1: it bids, discards and plays when the game asks,
 // on the first tick after its turn begins.
 // Normal plays by the computer's fixed rules; the other levels through a

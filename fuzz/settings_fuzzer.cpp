@@ -1,6 +1,6 @@
 // "Quarlo2.ini" as a user or a cut-short write may leave it: the loader must
 // take any bytes, and settings that loaded completely must be saved and
-// loaded back unchanged.
+// loaded back unchanged. The level's file beside it takes any bytes too.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -23,5 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // not read back whole, but saving what it reads changes nothing more.
   const std::string again = quarlo::JoinLines(quarlo::EncodeSettings(second.settings));
   FUZZ_CHECK(quarlo::DecodeSettings(quarlo::SplitLines(again)).settings == second.settings);
+  // The level's own file: whatever it names reads back the same.
+  if (const auto level = quarlo::DecodeLevelFile(bytes))
+    FUZZ_CHECK(quarlo::DecodeLevelFile(quarlo::EncodeLevelFile(*level)) == level);
   return 0;
 }

@@ -145,6 +145,12 @@ Result<int> RenameMember(const std::filesystem::path& clubFile, const ClubPlayer
   return Result<int>::Ok(slot);
 }
 
+GameRecordPlan PlanGameRecord(GameKind kind, const ClubPlayer& player, std::string_view opponent, int result,
+                              bool practice) {
+  const double rating = practice ? player.initialRating : NewRating(player.gamesPlayed, player.initialRating, result);
+  return {FinishedGameEntry(kind, player.name, opponent, result, rating), !practice};
+}
+
 ClubPlayer AfterRecordedGame(ClubPlayer player, const GameRecordOutcome& outcome) {
   player.gamesPlayed += 1;
   player.initialRating = outcome.newRating;

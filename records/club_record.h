@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "records/club_file.h"
+#include "records/history_file.h"
 #include "records/result.h"
 
 namespace quarlo {
@@ -57,6 +58,20 @@ Result<GameRecordOutcome> RecordGameResult(const std::filesystem::path& clubFile
 // stored values (one game more, the new rating, the cycle's score, which a
 // complete cycle starts again at 0).
 ClubPlayer AfterRecordedGame(ClubPlayer player, const GameRecordOutcome& outcome);
+
+// What a finished game against the computer or over the LAN writes: its
+// history entry, and whether the club file takes the result. A practice
+// game (the player took a hint or an undo) goes to the history as an
+// ordinary entry under the rating the player began with (the history's
+// lines have no mark of their own for it), and leaves the club file, and
+// with it the score, the rating and the cycle, as they stand; the player
+// of the next game is the same.
+struct GameRecordPlan {
+  HisStr entry;
+  bool toClub = true;
+};
+GameRecordPlan PlanGameRecord(GameKind kind, const ClubPlayer& player, std::string_view opponent, int result,
+                              bool practice);
 
 // Re-files a member under a new name and password: its line (with the values
 // it had when the game began) leaves its slot and goes back in by rating.

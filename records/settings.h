@@ -94,6 +94,11 @@ struct Settings {
   std::uint8_t gifCaptureMode = 1;  // 1 main window, 2 whole screen
   int gifFrameDelay = 1000;         // milliseconds 10..5000
 
+  // The computer's level against the player here: 0 easy, 1 normal, 2
+  // expert. Kept in a file of its own beside "Quarlo2.ini" (settings_file.h),
+  // whose fixed lines have no room for it.
+  std::uint8_t computerLevel = 1;
+
   bool operator==(const Settings&) const = default;
 };
 

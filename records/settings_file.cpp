@@ -1,5 +1,8 @@
 #include "records/settings_file.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
 #include <type_traits>
 
@@ -254,19 +257,45 @@ SettingsLoad DecodeSettings(const std::vector<std::string>& lines) {
   return out;
 }
 
+namespace {
+constexpr std::array<std::string_view, 3> kLevelWords = {"easy", "normal", "expert"};
+}
+
+std::string EncodeLevelFile(std::uint8_t level) {
+  return std::string(kLevelWords[level < kLevelWords.size() ? level : 1]) + "\r\n";
+}
+
+std::optional<std::uint8_t> DecodeLevelFile(std::string_view bytes) {
+  // One word, a line end and blanks around it allowed; any case.
+  while (!bytes.empty() && std::isspace(static_cast<unsigned char>(bytes.back()))) bytes.remove_suffix(1);
+  while (!bytes.empty() && std::isspace(static_cast<unsigned char>(bytes.front()))) bytes.remove_prefix(1);
+  for (std::size_t i = 0; i < kLevelWords.size(); ++i) {
+    const std::string_view word = kLevelWords[i];
+    if (bytes.size() == word.size() &&
+        std::equal(word.begin(), word.end(), bytes.begin(),
+                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
+      return static_cast<std::uint8_t>(i);
+  }
+  return std::nullopt;
+}
+
 SettingsLoad LoadSettings(const std::filesystem::path& programDir) {
   const auto path = programDir / kSettingsFileName;
   auto bytes = ReadFileBytes(path);
   if (!bytes) bytes = ReadFileBytes(path);
-  if (!bytes) return {};
-  return DecodeSettings(SplitLines(*bytes));
+  SettingsLoad load = bytes ? DecodeSettings(SplitLines(*bytes)) : SettingsLoad{};
+  if (const auto level = ReadFileBytes(programDir / kLevelFileName))
+    if (const auto decoded = DecodeLevelFile(*level)) load.settings.computerLevel = *decoded;
+  return load;
 }
 
 Status SaveSettings(const std::filesystem::path& programDir, const Settings& settings) {
   const auto path = programDir / kSettingsFileName;
   const std::string bytes = JoinLines(EncodeSettings(settings));
-  if (WriteFileAtomically(path, bytes)) return Status::Ok();
-  if (WriteFileAtomically(path, bytes)) return Status::Ok();
+  const std::string level = EncodeLevelFile(settings.computerLevel);
+  for (int attempt = 0; attempt < 2; ++attempt)
+    if (WriteFileAtomically(path, bytes) && WriteFileAtomically(programDir / kLevelFileName, level))
+      return Status::Ok();
   return Status::Fail(std::string(kCantSaveOptions));
 }
 

@@ -6,7 +6,9 @@
 // not fit: what was decoded stays, the rest keeps its defaults.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,14 +31,23 @@ struct SettingsLoad {
   bool complete = false;
 };
 
+// The computer's level, one word ("easy", "normal", "expert") in a file of
+// its own beside "Quarlo2.ini".
+inline constexpr std::string_view kLevelFileName = "QuarloLevel.ini";
+std::string EncodeLevelFile(std::uint8_t level);
+// The level a file's bytes name; nothing for anything else.
+std::optional<std::uint8_t> DecodeLevelFile(std::string_view bytes);
+
 // Reads "Quarlo2.ini" from the program directory. A missing, unreadable or
 // short file gives all defaults and no message (two attempts to open it).
+// The level comes from its own file; a missing or unreadable one leaves
+// Normal.
 SettingsLoad LoadSettings(const std::filesystem::path& programDir);
 
 // Writes "Quarlo2.ini" into the program directory (two attempts, each a
 // crash-safe replacement). On failure the error is kCantSaveOptions and the
-// file is unchanged. The caller skips saving when the club files failed their
-// start-up check.
+// file is unchanged. The level's own file is written after it. The caller
+// skips saving when the club files failed their start-up check.
 Status SaveSettings(const std::filesystem::path& programDir, const Settings& settings);
 
 // The file's lines without line ends (index 0 is line 1), and their decoding;

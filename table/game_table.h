@@ -3,20 +3,32 @@
 // timeline plays is queued and fed to the Game in order afterwards.
 #pragma once
 
+#include <QAction>
+#include <QList>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "engine/deal_review.h"
 #include "engine/game.h"
 #include "engine/input_source.h"
 #include "table/pacing.h"
 #include "table/table_view.h"
 #include "ui/themed_button.h"
 #include "table/timeline.h"
+#include "table/off_thread_choice.h"
 
 namespace quarlo {
+
+// The level a setting's number names (0 easy, 1 normal, 2 expert); Normal
+// for any other.
+inline Level LevelOfSetting(int value) {
+  return value == 0 ? Level::Easy : value == 2 ? Level::Expert : Level::Normal;
+}
 
 class GameTable : public QWidget {
   Q_OBJECT
@@ -34,6 +46,26 @@ class GameTable : public QWidget {
   // unless another source is given. A copy that does not lead (the LAN
   // guest) opens an empty table and deals when the leader's pack arrives.
   void StartGame(const GameSetup& setup, std::unique_ptr<InputSource> seatOne = nullptr);
+  // A game against the computer at the player's level: the level is shown
+  // beside its name, and the hint and the undo are offered. (A rated game
+  // keeps StartGame and Normal, so that ratings stay comparable.)
+  void StartAgainstComputer(const GameSetup& setup, Level level);
+  // "Hint" (H): marks what Expert would do for the player now. "Undo"
+  // (Ctrl+Z): takes back the player's last bid, discard or card of this
+  // deal and what the computer did after it. Either makes the game a
+  // practice game. Nothing outside a game against the computer.
+  void Hint();
+  void Undo();
+  bool Practice() const { return practice_; }
+  bool MayUndo() const;
+  // "Review" (R, and a button while a deal's end is shown): asks for the
+  // review of the deal just played against the computer.
+  void Review();
+  bool MayReview() const;
+  ThemedButton* ReviewButton() { return reviewButton_; }
+  // The hint, the undo and the review as actions with their keys, for the
+  // popup menu.
+  QList<QAction*> AssistActions() const { return {hintAction_, undoAction_, reviewAction_}; }
   // Leaves the game where it stands (the player left or closed the window).
   void AbandonGame();
   bool GameRunning() const { return game_ && game_->Running(); }
@@ -68,6 +100,8 @@ class GameTable : public QWidget {
 
  signals:
   void TrumpDialogRequested(Suit turnedSuit);
+  // The review of a deal: the game as it was dealt and the steps after.
+  void ReviewRequested(const Game& dealt, const std::vector<DealStep>& steps);
   // The player left a finished game: record it. The menu follows with
   // ReturnToMenuRequested.
   void GameToRecord(const FinishedGame& game);
@@ -91,6 +125,13 @@ class GameTable : public QWidget {
   void ShowButtons(const SetButtons& b);
   void PlaceButtons();
   void HandKey(int key);
+  void Begin(const GameSetup& setup, std::unique_ptr<InputSource> seatOne);
+  // Follows the steps of the deal on the table, from a copy of the game as
+  // it was dealt, for the undo.
+  void Track(const EffectList& effects);
+  void ShowHint();
+  void LabelAssists();
+  void EnableAssists();
 
   TableView* view_;
   ThemedButton* button7_;
@@ -104,6 +145,19 @@ class GameTable : public QWidget {
   TableLook look_;
   std::function<Pack(Rng&)> packSource_;
   SetButtons buttons_{Caption::ToBegin, false, Caption::ExitToMenu, false};
+
+  bool assists_ = false;  // a game against the computer at the player's level
+  bool practice_ = false;
+  Level level_ = Level::Normal;
+  OffThreadChoice* seatChoice_;
+  OffThreadChoice* hintChoice_;
+  std::uint64_t hintSeed_ = 1;
+  std::optional<Game> dealStart_;
+  std::vector<DealStep> dealSteps_;
+  QAction* hintAction_;
+  QAction* undoAction_;
+  QAction* reviewAction_;
+  ThemedButton* reviewButton_;
 };
 
 }  // namespace quarlo

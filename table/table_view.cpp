@@ -77,6 +77,8 @@ void TableView::ClearTable() {
   dealShown_ = false;
   flying_ = false;
   focusPlace_ = 0;
+  hintCard_ = kNoCard;
+  hintText_.clear();
   update();
 }
 
@@ -260,6 +262,18 @@ void TableView::PaintHand(QPainter& p, int player) {
     const QImage& img = faceUp ? pictures_.Face(c) : pictures_.Back(look_.back, false);
     p.drawImage(r.left + xs[static_cast<std::size_t>(i) - 1], r.top, img);
   }
+  if (player == 2 && !hintCard_.Empty())
+    for (int i = 1; i <= static_cast<int>(xs.size()); ++i)
+      if (h.hand.cards[static_cast<std::size_t>(i)] == hintCard_) {
+        // The hinted card: a green frame, lifted a little out of the hand.
+        const int x = r.left + xs[static_cast<std::size_t>(i) - 1];
+        const int visible = i < static_cast<int>(xs.size())
+                                ? std::min(cell_.width, xs[static_cast<std::size_t>(i)] - xs[static_cast<std::size_t>(i) - 1])
+                                : cell_.width;
+        p.setPen(QPen(QColor(60, 230, 90), std::max(3, RoundEven(4 * scale_.card))));
+        p.setBrush(QColor(60, 230, 90, 50));
+        p.drawRoundedRect(QRect(x + 2, r.top + 2, visible - 4, cell_.height - 4), 5, 5);
+      }
   if (player == 2 && focusPlace_ >= 1 && focusPlace_ <= static_cast<int>(xs.size()) && hasFocus()) {
     // The keyboard focus: gold over a card that may be played, grey and
     // dashed over one that may not.
@@ -325,8 +339,18 @@ QString TableView::SpeechString(int player) const {
 }
 
 void TableView::PaintSpeech(QPainter& p, int player) {
-  if (!speechShown_[static_cast<std::size_t>(player)]) return;
   const Rect r = PlaceControl(scale_, kSpeechDesign[static_cast<std::size_t>(player)]);
+  if (player == 1 && !opponentLevel_.isEmpty()) {
+    // The computer's level stays beside its plate, whatever the plate says.
+    p.save();
+    p.setFont(Serif(RoundEven(14 * scale_.card)));
+    p.setPen(QColor(255, 230, 120));
+    const QFontMetrics fm(p.font());
+    p.drawText(r.Right() + RoundEven(8 * scale_.card), r.top + (r.height + fm.ascent() - fm.descent()) / 2,
+               opponentLevel_);
+    p.restore();
+  }
+  if (!speechShown_[static_cast<std::size_t>(player)]) return;
   const ShowSpeech& s = speech_[static_cast<std::size_t>(player)];
   QString plate;
   switch (s.plate) {
@@ -472,8 +496,20 @@ QRect TableView::StatusTextRect() const {
   return Q(StatusRect(scale_, cell_)).adjusted(pad, 0, -pad, 0);
 }
 
+void TableView::SetOpponentLevel(const QString& text) {
+  opponentLevel_ = text;
+  update();
+}
+
+void TableView::SetHint(CardCode card, const QString& text) {
+  hintCard_ = card;
+  hintText_ = text;
+  update();
+}
+
 void TableView::PaintStatus(QPainter& p) {
-  const QString text = StatusLine();
+  QString text = StatusLine();
+  if (!hintText_.isEmpty()) text = text.isEmpty() ? hintText_ : text + "  \u2192  " + hintText_;
   if (text.isEmpty()) return;
   const QRect room = StatusTextRect();
   p.save();

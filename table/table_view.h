@@ -66,6 +66,18 @@ class TableView : public QWidget, public TableCanvas {
   // waiting for the host's first deal); empty for none.
   void SetFarNotice(const QString& text);
 
+  // The computer's level, drawn beside its name; empty for none (a person
+  // or a game where the level is not the player's choice).
+  void SetOpponentLevel(const QString& text);
+  const QString& OpponentLevel() const { return opponentLevel_; }
+  // The hint: a card of the own hand to mark (kNoCard for a bid) and the
+  // words that say what to do, added to the status line. ClearHint takes
+  // it away.
+  void SetHint(CardCode card, const QString& text);
+  void ClearHint() { SetHint(kNoCard, {}); }
+  CardCode HintCard() const { return hintCard_; }
+  const QString& HintText() const { return hintText_; }
+
   // Keyboard focus over the own hand: 0 for none.
   void SetFocusPlace(int place);
   int FocusPlace() const { return focusPlace_; }
@@ -151,6 +163,9 @@ class TableView : public QWidget, public TableCanvas {
   bool waitBanner_ = false;
   bool revealOpponent_ = false;
   QString farNotice_;
+  QString opponentLevel_;
+  CardCode hintCard_ = kNoCard;
+  QString hintText_;
 };
 
 }  // namespace quarlo

@@ -239,6 +239,26 @@ TEST(ClubRecord, MemberMovesToItsPlaceByRating) {
   EXPECT_DOUBLE_EQ(next.initialRating, 2.0);
 }
 
+// A game with a hint or an undo is history only: the entry keeps the
+// rating the player began with and the club takes nothing; the same game
+// without them is recorded as ever.
+TEST(ClubRecord, PracticeGameGoesToTheHistoryOnly) {
+  Club club(MakeClub({{"A", 3.0, 5, 0, ""}, {"B", 1.0, 9, 0, ""}, {"C", 0.5, 1, 10, ""}}));
+  const ClubPlayer c = club.Seat(3);
+  const GameRecordPlan practice = PlanGameRecord(GameKind::kLocal, c, "", 70, true);
+  EXPECT_FALSE(practice.toClub);
+  EXPECT_DOUBLE_EQ(practice.entry.hRei, 0.5);
+  EXPECT_EQ(practice.entry.hRes, 70);
+  EXPECT_EQ(practice.entry.ac, GameKind::kLocal);
+  EXPECT_EQ(practice.entry.hName, c.name);
+
+  const GameRecordPlan counted = PlanGameRecord(GameKind::kLocal, c, "", 70, false);
+  EXPECT_TRUE(counted.toClub);
+  EXPECT_DOUBLE_EQ(counted.entry.hRei, 2.0);  // (1 x 0.5 + 70 / 20) / 2
+  EXPECT_EQ(PlanGameRecord(GameKind::kLan, c, "Bob", -30, true).entry.hName,
+            FinishedGameEntry(GameKind::kLan, c.name, "Bob", -30, 0.5).hName);
+}
+
 TEST(ClubRecord, TwentiethGameEntersTheTopTenAboveATie) {
   Club club(MakeClub({{"Mr.X", 1.0, 19, 280, "pw"}},
                      {{"T1", 500}, {"T2", 300}, {"T3", 300}, {"T4", 200}, {"T5", 190}, {"T6", 180},

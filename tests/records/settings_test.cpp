@@ -262,6 +262,31 @@ TEST(SettingsFile, LineEndsInsideValuesDoNotShiftTheLayout) {
   EXPECT_EQ(load.settings.playerName, "Mr.  X");
 }
 
+// The level lives in a file of its own: the 35 lines stay as they were, and
+// an odd or missing level file leaves Normal.
+TEST(SettingsFile, LevelKeepsItsOwnFile) {
+  testing::ScratchDir dir;
+  Settings s;
+  s.computerLevel = 2;
+  ASSERT_TRUE(SaveSettings(dir.path(), s));
+  EXPECT_EQ(testing::ReadBytes(dir.path() / "QuarloLevel.ini"), "expert\r\n");
+  EXPECT_EQ(JoinLines(EncodeSettings(s)), JoinLines(EncodeSettings(Settings{})));
+  EXPECT_EQ(LoadSettings(dir.path()).settings.computerLevel, 2);
+
+  struct Case {
+    std::string_view bytes;
+    std::optional<std::uint8_t> level;
+  };
+  for (const Case& c : {Case{"easy", 0}, Case{" Normal \r\n", 1}, Case{"EXPERT\n", 2}, Case{"", std::nullopt},
+                        Case{"expert2", std::nullopt}, Case{"hard", std::nullopt}, Case{"ex pert", std::nullopt}})
+    EXPECT_EQ(DecodeLevelFile(c.bytes), c.level) << c.bytes;
+
+  ASSERT_TRUE(WriteFileAtomically(dir.path() / "QuarloLevel.ini", "\xFF\x00garbage"));
+  EXPECT_EQ(LoadSettings(dir.path()).settings.computerLevel, 1);
+  std::filesystem::remove(dir.path() / "QuarloLevel.ini");
+  EXPECT_EQ(LoadSettings(dir.path()).settings.computerLevel, 1);
+}
+
 TEST(SettingsFile, SaveFailureReportsCantSaveOptions) {
   testing::ScratchDir dir;
   std::filesystem::create_directory(dir.path() / "Quarlo2.ini");  // cannot be replaced

@@ -14,6 +14,7 @@
 
 #include "windows/menu/about_window.h"
 #include "ui/notice_window.h"
+#include "ui/screen_text.h"
 #include "resources/packs/library_search.h"
 #include "windows/options/speed_window.h"
 #include "tests/windows/canned_http_server.h"
@@ -165,6 +166,29 @@ TEST(OptionsDialog, LanguageRelabelsAtOnceAndTheNextOpeningReadsAsBefore) {
   }
   OptionsDialog again(settings, Machine({}));
   EXPECT_EQ(again.ShowCardsBox()->text(), QStringLiteral("Open cards at the end of the game"));
+}
+
+// The level is chosen by keys on the General page, in the dialog's language,
+// and a relabelling keeps the choice.
+TEST(OptionsDialog, TheLevelIsChosenInEveryLanguage) {
+  Settings settings;
+  OptionsDialog dialog(settings, Machine({}));
+  EXPECT_EQ(Items(dialog.LevelBox()), (QStringList{"Easy", "Normal", "Expert"}));
+  EXPECT_EQ(dialog.LevelBox()->currentIndex(), 1);
+  dialog.show();
+  dialog.LevelBox()->setFocus();
+  QTest::keyClick(dialog.LevelBox(), Qt::Key_Down);
+  EXPECT_EQ(settings.computerLevel, 2);
+  dialog.Languages()->setCurrentIndex(kGerman);
+  EXPECT_EQ(Items(dialog.LevelBox()), (QStringList{"Leicht", "Normal", "Experte"}));
+  EXPECT_EQ(dialog.LevelBox()->currentIndex(), 2);
+  EXPECT_EQ(settings.computerLevel, 2);
+  // Every language names the three levels apart.
+  for (int lang = 0; lang < kLanguageCount; ++lang) {
+    const QString easy = W(WordId::LevelEasy, lang), expert = W(WordId::LevelExpert, lang);
+    EXPECT_FALSE(easy.isEmpty());
+    EXPECT_NE(easy, expert);
+  }
 }
 
 TEST(OptionsDialog, PurpleWithoutTheGraphicsPackResetsEveryDesign) {

@@ -239,6 +239,14 @@ void OptionsDialog::BuildGeneral(QWidget* page) {
   passport_ = MakeDialogButton(page, QString(), settings_, QRect(8, 122, 200, 30), 16);
   connect(passport_, &QPushButton::clicked, this, &OptionsDialog::PassportRequested);
 
+  // The level applies from the next game against the computer.
+  levelTitle_ = Place(new QLabel(page), QRect(8, 158, 200, 20));
+  level_ = Place(new QComboBox(page), QRect(8, 180, 200, 26));
+  levelTitle_->setBuddy(level_);
+  connect(level_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (!syncing_ && index >= 0) settings_.computerLevel = static_cast<std::uint8_t>(index);
+  });
+
   multimediaTitle_ = Place(new QLabel(page), QRect(230, 4, 240, 22));
   auto check = [&](QCheckBox*& box, int row, auto&& apply) {
     box = Place(new QCheckBox(page), QRect(236, 28 + row * 24, 236, 22));
@@ -461,6 +469,14 @@ void OptionsDialog::Relabel(WordId showCardsText) {
   multiplayer_->setText(w(WordId::Multiplayer));
   speed_->setText(w(WordId::Speed) + QStringLiteral("=") + QString::number(settings_.cardSpeed));
   passport_->setText(w(WordId::Passport));
+  {
+    const bool wasSyncing = std::exchange(syncing_, true);
+    levelTitle_->setText(w(WordId::ComputerLevel) + QStringLiteral(":"));
+    level_->clear();
+    for (WordId id : {WordId::LevelEasy, WordId::LevelNormal, WordId::LevelExpert}) level_->addItem(w(id));
+    level_->setCurrentIndex(settings_.computerLevel <= 2 ? settings_.computerLevel : 1);
+    syncing_ = wasSyncing;
+  }
 
   for (int i = 0; i < kDeckCount; ++i) faces_->item(i)->setText(w(kFaceNames[static_cast<std::size_t>(i)]));
   for (int i = 0; i < kBackSetCount; ++i) backs_->item(i)->setText(w(kBackNames[static_cast<std::size_t>(i)]));

@@ -74,6 +74,8 @@ class OptionsDialog : public QDialog {
   QCheckBox* OwnCursorBox() const { return ownCursor_; }
   QCheckBox* NewButtonsBox() const { return newButtons_; }
   QCheckBox* MultiplayerBox() const { return multiplayer_; }
+  // The computer's level: easy, normal, expert (Settings::computerLevel).
+  QComboBox* LevelBox() const { return level_; }
   ThemedButton* SpeedButton() const { return speed_; }
   ThemedButton* PassportButton() const { return passport_; }
   QListWidget* Faces() const { return faces_; }
@@ -187,6 +189,8 @@ class OptionsDialog : public QDialog {
   QCheckBox* multiplayer_ = nullptr;
   ThemedButton* speed_ = nullptr;
   ThemedButton* passport_ = nullptr;
+  QLabel* levelTitle_ = nullptr;
+  QComboBox* level_ = nullptr;
 
   QListWidget* faces_ = nullptr;
   QLabel* preview_ = nullptr;
