@@ -20,9 +20,9 @@
 #include <QUrl>
 
 #include "resources/packs/library_search.h"
-#include "net/peer_seat_one.h"
 #include "online/online_session.h"
-#include "app/sessions/rated_game.h"
+#include "app/sessions/club_session.h"
+#include "app/sessions/rated_session.h"
 #include "windows/ranking/statistics_clock.h"
 #include "records/cp1251.h"
 #include "windows/menu/about_window.h"
@@ -162,7 +162,9 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   });
   connect(links_, &MenuLinks::Finished, this, [this](bool ok) { PlayCue(ok ? "WToMenK" : "WWrongs"); });
 
-  connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
+  connect(table_, &GameTable::GameToRecord, this, [this](const FinishedGame& game) {
+    if (session_) session_->Record(game);
+  });
   table_->View()->SetBackChooser([this] { return currentBack_ = NewCurrentBack(settings_); });
   connect(table_, &GameTable::ReturnToMenuRequested, this, [this](int) { ShowMainMenu(); });
   connect(table_, &GameTable::TrumpDialogRequested, this, [this](Suit turned) { OpenTrumpDialog(turned); });
@@ -212,8 +214,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
 
   // A played or discarded card sets off the firework where it was clicked.
   connect(table_, &GameTable::MoveMade, this, [this](const Moved& m) {
-    // A rated game's steps go with its settlement, for the service to replay.
-    if (rated_ && player_.seat == kAccountSeat) rated_->RecordStep(m);
+    if (session_) session_->MoveMade(m);
     if (settings_.saluteCards && m.player == 2 && (m.move.kind == MoveKind::Play || m.move.kind == MoveKind::Discard))
       ClickAnimationAtPointer();
   });
@@ -465,10 +466,7 @@ void MainWindow::ShowMainMenu() {
   FinishGifRecording();
   table_->hide();
   table_->AbandonGame();
-  // A LAN game needs a new connection each time.
-  lan_->End();
-  lanGame_ = false;
-  EndTournamentGame();
+  EndSession();
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
   const TableLook look = Look();
   menu_->SetBackground(packs_.menuBackground);
@@ -639,7 +637,10 @@ void MainWindow::ChoosePlayer(int seat) {
   } else {
     player = NewClubPlayer(answer->nick, answer->password);
   }
-  StartGame(player);
+  if (settings_.multiplayerMode && lan_->Active())
+    StartGame(std::make_unique<LanSession>(Host(), player, *lan_));
+  else
+    StartGame(std::make_unique<LocalSession>(Host(), player));
 }
 
 void MainWindow::OpenTable() {
@@ -660,70 +661,35 @@ void MainWindow::OpenTable() {
   sounds_->PlaySong(false);
 }
 
-void MainWindow::StartGame(const ClubPlayer& player) {
-  player_ = player;
-  OpenTable();
-  for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(true);
-  changeName_->setEnabled(player.seat != kAccountSeat);
-  GameSetup setup;
-  setup.playerName = Cp1251Text(player.name).trimmed().toStdString();
-  setup.gamesPlayed = player.gamesPlayed;
-  setup.cycleTotal = player.initialScore;
-  setup.showCardsAtEnd = settings_.showCardsAtEnd;
-  lanGame_ = settings_.multiplayerMode && lan_->Active();
-  if (!lanGame_) {
-    if (rated_ && player.seat == kAccountSeat) rated_->Prepare(setup);
-    table_->StartGame(setup);
-    return;
-  }
-  lan_->Prepare(setup);
-  setup.opponentName = Cp1251Text(setup.opponentName).toStdString();
-  table_->StartGame(setup, std::make_unique<PeerSeatOne>());
-  lan_->Opened();
+SessionHost MainWindow::Host() {
+  SessionHost host;
+  host.window = this;
+  host.table = table_;
+  host.settings = &settings_;
+  host.programDir = programDir_;
+  host.online = online_;
+  host.clubFile = ClubFile();
+  host.clubWritable = clubWritable_;
+  host.cue = [this](const QString& cue) { PlayCue(cue); };
+  host.inform = [this](const QString& text) { Inform(text); };
+  host.offerTopTen = [this](int cycleScore) { ShowTopTenWriter(cycleScore); };
+  host.openTournament = [this] { OpenTournament(); };
+  return host;
 }
 
-void MainWindow::RecordFinishedGame(const FinishedGame& game) {
-  if (tourGame_) return RecordTournamentGame();
-  ReportGame(game);
-  if (player_.seat == kAccountSeat) {
-    FinishRatedGame(game);
-    return;
-  }
-  // The table stays where it is until the records are written and any
-  // message about them has been read.
-  table_->HoldTimeline();
-  table_->View()->ShowWaitBanner(true);
-  const double rating = NewRating(player_.gamesPlayed, player_.initialRating, game.result);
-  const HisStr entry = FinishedGameEntry(lanGame_ ? GameKind::kLan : GameKind::kLocal, player_.name,
-                                         lanGame_ ? lan_->OpponentName() : std::string(), game.result, rating);
-  if (auto written = AppendHistoryEntries(programDir_, {entry}, HistoryStampNow()); !written.ok())
-    Inform(Cp1251Text(written.error()));
-  auto recorded = RecordGameResult(ClubFile(), player_, game.result, clubWritable_);
-  table_->View()->ShowWaitBanner(false);
-  if (!recorded.ok()) Inform(Cp1251Text(recorded.error()));
-  if (recorded.ok()) player_ = AfterRecordedGame(player_, recorded.value());
-  if (game.cycleComplete && recorded.ok()) {
-    // The menu returns once the window is closed; the table waits without
-    // a loop of its own.
-    const GameRecordOutcome& o = recorded.value();
-    auto* window = new EndOfCycleWindow(o.place, o.cycleScore, CycleMode::kLocal, settings_, this,
-                                        DressWindow(programDir_, settings_, kEndOfCycleDress));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    // After a cycle against the computer the world top ten is offered the
-    // cycle's score; the table goes on once that window is closed too.
-    const bool offer = !lanGame_;
-    const int cycleScore = o.cycleScore;
-    connect(window, &QDialog::finished, this, [this, offer, cycleScore] {
-      if (offer)
-        ShowTopTenWriter(cycleScore);
-      else
-        table_->ResumeTimeline();
-    });
-    PlayCue(QString::fromStdString(window->Content().cue));
-    window->open();
-    return;
-  }
-  table_->ResumeTimeline();
+void MainWindow::StartGame(std::unique_ptr<GameSession> session) {
+  session_ = std::move(session);
+  OpenTable();
+  for (QAction* a : {quit_, genCount_}) a->setEnabled(true);
+  changeName_->setEnabled(session_->RenamablePlayer() != nullptr);
+  table_->StartGame(session_->Setup(), session_->SeatOne());
+  session_->Opened();
+}
+
+void MainWindow::EndSession() {
+  if (!session_) return;
+  std::unique_ptr<GameSession> ended = std::move(session_);
+  ended->End();
 }
 
 void MainWindow::LeaveGameToMenu() {
@@ -732,15 +698,7 @@ void MainWindow::LeaveGameToMenu() {
   if (!Ask(W(WordId::LeaveToMenuQuestion, settings_.languageIndex) + "\n" +
            W(WordId::AllDataLost, settings_.languageIndex)))
     return;
-  if (table_->GameRunning() && !tourGame_) {
-    if (auto dropped = DropCurrentMember(ClubFile(), player_.seat, clubWritable_); !dropped.ok())
-      Inform(Cp1251Text(dropped.error));
-  }
-  // The charge made before a rated game stays: the game counts as lost.
-  if (player_.seat == kAccountSeat && rated_) {
-    rated_->deleteLater();
-    rated_ = nullptr;
-  }
+  if (session_) session_->Leave(table_->GameRunning());
   if (online_ && online_->State() == AccountState::PlayingRated) online_->SetAccount(online_->User(), AccountState::SignedIn);
   ShowMainMenu();
 }
@@ -753,9 +711,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
       e->ignore();
       return;
     }
-    if (auto dropped = tourGame_ ? Status{} : DropCurrentMember(ClubFile(), player_.seat, clubWritable_);
-        !dropped.ok())
-      Inform(Cp1251Text(dropped.error));
+    if (session_) session_->Leave(true);
   }
   if (startedUp_) {
     if (auto saved = SaveSettings(programDir_, settings_); !saved.ok()) Inform(Cp1251Text(saved.error));
@@ -815,40 +771,22 @@ void MainWindow::ShowHistory() {
 void MainWindow::ShowGeneralScore() {
   if (screen_ != Screen::Table || !table_->CurrentGame()) return;
   PlayCue("WOpenFo");
-  GeneralScoreInput input;
-  input.playerName = player_.name;
-  input.values = LocalCountValues(player_, table_->View()->Scores().scores[2]);
-  if (online_) input.accountState = static_cast<int>(online_->State());
-  if (lanGame_) input.mode = ScoreMode::kLan;
-  if (player_.seat == kAccountSeat) {
-    input.mode = ScoreMode::kRated;
-    input.accountState = static_cast<int>(AccountState::PlayingRated);
-    input.values = AccountCountValues(player_, table_->View()->Scores().scores[2], ratedStart_.konL, ratedStart_.rating);
-  }
+  if (!session_) return;
+  const GeneralScoreInput input = session_->Score(table_->View()->Scores().scores[2]);
   GeneralScoreWindow window(input, settings_, this, DressWindow(programDir_, settings_, kGeneralScoreDress));
   window.exec();
 }
 
 void MainWindow::RenamePlayer() {
-  if (screen_ != Screen::Table || !table_->GameRunning()) return;
+  if (screen_ != Screen::Table || !table_->GameRunning() || !session_ || !session_->RenamablePlayer()) return;
   PlayCue("WOpenFo");
   WelcomeInput input;
   input.seat = kNewPlayerSeat;
   input.renaming = true;
-  input.playerNick = player_.name;
+  input.playerNick = session_->RenamablePlayer()->name;
   const std::optional<WelcomeResult> answer = welcome(input);
-  if (!answer) return;
-  auto slot = RenameMember(ClubFile(), player_, answer->nick, answer->password, clubWritable_);
-  if (!slot.ok()) {
-    Inform(Cp1251Text(slot.error()));
-    return;
-  }
-  if (IsMemberSeat(player_.seat)) player_.seat = slot.value();
-  player_.name = answer->nick;
-  while (!player_.name.empty() && player_.name.back() == ' ') player_.name.pop_back();
-  player_.password = answer->password;
-  table_->Rename(Cp1251Text(player_.name).toStdString());
-  Inform(W(WordId::NameChanged, settings_.languageIndex) + Cp1251Text(answer->nick));
+  if (!answer || !session_) return;
+  session_->Rename(answer->nick, answer->password);
 }
 
 // The link icons of the menu: a page opens in the desktop's browser, the

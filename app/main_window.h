@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <filesystem>
 
+#include "app/sessions/game_session.h"
 #include "app/sessions/lan_game.h"
 #include "app/sessions/tour_game.h"
 #include "windows/tournament/tour_window.h"
@@ -79,10 +80,6 @@ class MainWindow : public QWidget {
   // The same dialog in network mode: connects before it answers.
   std::function<std::optional<WelcomeResult>(const WelcomeInput& input)> lanWelcome;
 
-  // A finished game the player left: history entry, club record, rating,
-  // and the end-of-cycle window after every twentieth game.
-  void RecordFinishedGame(const FinishedGame& game);
-
   // A game for the global rating, once the account window closed with the
   // account playing for it: the service is charged with a loss first, and
   // only then does the table open.
@@ -130,7 +127,12 @@ class MainWindow : public QWidget {
  private:
   void ShowMainMenu();
   void ChoosePlayer(int seat);
-  void StartGame(const ClubPlayer& player);
+  // The session's game on the table.
+  void StartGame(std::unique_ptr<GameSession> session);
+  // What the sessions use of this window.
+  SessionHost Host();
+  // The menu again: the session of the game that was on the table ends.
+  void EndSession();
   // The table instead of the menu, paced by the options.
   void OpenTable();
   void Timer1Tick();
@@ -159,8 +161,6 @@ class MainWindow : public QWidget {
   RankingAccess Ranking() const;
   // The statistics service hears of every start and every finished game.
   void ReportStart(bool reportOff);
-  void ReportGame(const FinishedGame& game);
-  void FinishRatedGame(const FinishedGame& game);
   void ShowTopTenWriter(int cycleScore);
   void ShowWaitBanner(bool on);
 
@@ -171,7 +171,7 @@ class MainWindow : public QWidget {
   MenuScreen* menu_;
   GameTable* table_;
   LanGame* lan_;
-  bool lanGame_ = false;  // the game on the table is a LAN game
+  std::unique_ptr<GameSession> session_;  // the game on the table
   QTimer timer1_;
   std::unique_ptr<audio::Audio> audio_;
   SoundBoard* sounds_;
@@ -190,7 +190,6 @@ class MainWindow : public QWidget {
   QAction* quit_;
   QAction* genCount_;
   QAction* changeName_;
-  ClubPlayer player_;
   HistoryViewState historyState_;
   bool clubWritable_ = true;
   bool closing_ = false;
@@ -199,9 +198,7 @@ class MainWindow : public QWidget {
   // The account on the menu: the lamp and the fifth club button.
   void ShowAccountOnMenu();
   class WebQueue* menuQueue_ = nullptr;
-  RatedGameService* rated_ = nullptr;
-  // The game record as read before the rated game on the table.
-  GameRecord ratedStart_;
+  bool charging_ = false;  // a rated game's charge is under way
   StatisticsClockReader* clockReader_ = nullptr;
   Banner* waitBanner_;
   int topTenChoice_ = 3;  // the world top ten's table, remembered for the run
@@ -209,14 +206,8 @@ class MainWindow : public QWidget {
   // The online tournament (app/sessions/tour_game.h, windows/tournament/tour_window.h).
   void WireTournament();
   void StartTournamentGame();
-  void RecordTournamentGame();
-  void ReadStandingAfter(const TourPlayer& before, int attempt,
-                         std::function<void(std::optional<TourStanding>)> done);
-  void EndTournamentGame();
   TourGame* tour_;
   QPointer<TourWindow> tourWindow_;
-  bool tourGame_ = false;      // the game on the table is a tournament game
-  bool reopenTour_ = false;    // the tournament window follows the menu
 
   // Chat and news, radio and music player (app/radio_chat.h): the popup's
   // "Radio" and "Chat" items and the pictures on the menu.
