@@ -168,7 +168,6 @@ void LanGame::Opened() {
     link_->SendFirstDeal(table_->CurrentGame()->Deal().pack);
   }
   feed_.Open();
-  link_->Resume();
 }
 
 void LanGame::PeerGone() {
