@@ -23,6 +23,7 @@
 #include "online/online_session.h"
 #include "app/sessions/club_session.h"
 #include "app/sessions/rated_session.h"
+#include "app/sessions/tour_session.h"
 #include "windows/ranking/statistics_clock.h"
 #include "records/cp1251.h"
 #include "windows/menu/about_window.h"
@@ -66,6 +67,8 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   waitBanner_->hide();
   lan_ = new LanGame(table_, settings_, programDir_, this);
   tour_ = new TourGame(table_, settings_, this);
+  ranking_ = new RankingWindows(Lend(), this);
+  tourWindows_ = new TourWindows(Lend(), *tour_, *ranking_, this);
   menu_->hide();
   table_->hide();
 
@@ -148,7 +151,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
       menu_->SetStatisticsFigure(item, ClockNumberText(reading->number), who);
     });
   });
-  WireTournament();
+  connect(tour_, &TourGame::GameReady, this, &MainWindow::StartTournamentGame, Qt::QueuedConnection);
 
   // The menu's caption picture and link icons.
   links_ = new MenuLinks(this);
@@ -265,7 +268,7 @@ bool MainWindow::StartUp() {
       if (screen_ == Screen::Menu) ShowAccountOnMenu();
     });
     const bool reportOff = CheckClubFile(ClubFilePath(programDir_, false)).startReportOff;
-    connect(online_, &OnlineSession::servicesResolved, this, [this, reportOff] { ReportStart(reportOff); });
+    connect(online_, &OnlineSession::servicesResolved, this, [this, reportOff] { ranking_->ReportStart(reportOff); });
     online_->Start();
     radioChat_->Start(*online_);
   }
@@ -672,9 +675,29 @@ SessionHost MainWindow::Host() {
   host.clubWritable = clubWritable_;
   host.cue = [this](const QString& cue) { PlayCue(cue); };
   host.inform = [this](const QString& text) { Inform(text); };
-  host.offerTopTen = [this](int cycleScore) { ShowTopTenWriter(cycleScore); };
+  host.offerTopTen = [this](int cycleScore) {
+    ranking_->ShowTopTenWriter(cycleScore, [this] { openPassport(); }, [this] { table_->ResumeTimeline(); });
+  };
   host.openTournament = [this] { OpenTournament(); };
   return host;
+}
+
+WindowHost MainWindow::Lend() {
+  WindowHost host;
+  host.window = this;
+  host.settings = &settings_;
+  host.programDir = programDir_;
+  host.online = [this] { return online_; };
+  host.cue = [this](const QString& cue) { PlayCue(cue); };
+  host.notice = [this](const QString& line1, const QString& line2) { Notice(line1, line2); };
+  host.inform = [this](const QString& text) { Inform(text); };
+  return host;
+}
+
+void MainWindow::StartTournamentGame() {
+  if (tour_->Playing() == false) return;
+  if (TourWindow* window = tourWindows_->Window()) window->close();
+  StartGame(std::make_unique<TourSession>(Host(), *tour_));
 }
 
 void MainWindow::StartGame(std::unique_ptr<GameSession> session) {
@@ -823,6 +846,42 @@ bool MainWindow::OpenMenuLink(const QString& icon, const QString& title) {
   const QUrl page = MenuLinks::PageFor(icon, addresses, *QRandomGenerator::global());
   if (page.isEmpty() || !openPage(page)) Notice(title, W(WordId::NoConnect, settings_.languageIndex));
   return true;
+}
+
+// The menu waits while the service charges a rated game; the table opens
+// once it has.
+void MainWindow::ShowWaitBanner(bool on) {
+  if (!on) {
+    waitBanner_->hide();
+    return;
+  }
+  waitBanner_->Show(W(WordId::PleaseWait, settings_.languageIndex), {350, 80},
+                    DesignFont(settings_.fontDecor, ScaledFontHeight(32, settings_.scaleSerif), true), 22);
+}
+
+void MainWindow::StartRatedGame() {
+  if (!online_ || online_->State() != AccountState::PlayingRated || !online_->User()) return;
+  if (charging_) return;  // a charge is already under way
+  RatedGameHooks hooks;
+  hooks.cue = [this](const QString& cue) { PlayCue(cue); };
+  hooks.ask = [this](const QString& text, std::function<void(bool)> answer) { askLater(text, std::move(answer)); };
+  // The menu waits for the service: a second click must not start a second
+  // charge.
+  charging_ = true;
+  menu_->setEnabled(false);
+  ShowWaitBanner(true);
+  RatedSession::Charge(Host(), std::move(hooks), [this](std::unique_ptr<GameSession> session) {
+    charging_ = false;
+    menu_->setEnabled(true);
+    ShowWaitBanner(false);
+    if (!session) {
+      Notice(W(WordId::CantConnectServer, settings_.languageIndex));
+      online_->SetAccount(std::nullopt, AccountState::NoAccount);
+      if (screen_ == Screen::Menu) ShowMainMenu();
+      return;
+    }
+    StartGame(std::move(session));
+  });
 }
 
 }  // namespace quarlo

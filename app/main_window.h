@@ -13,6 +13,9 @@
 #include "app/sessions/game_session.h"
 #include "app/sessions/lan_game.h"
 #include "app/sessions/tour_game.h"
+#include "app/ranking_windows.h"
+#include "app/tour_windows.h"
+#include "app/window_host.h"
 #include "windows/tournament/tour_window.h"
 #include "app/menu_links.h"
 #include "engine/game.h"
@@ -90,9 +93,9 @@ class MainWindow : public QWidget {
   // The passport editor, from the top ten writer.
   std::function<void()> openPassport;
   // The world top ten, the statistics and the local top ten windows.
-  void ShowWorldTopTen();
-  void ShowStatistics();
-  void ShowLocalTopTen();
+  void ShowWorldTopTen() { ranking_->ShowWorldTopTen(); }
+  void ShowStatistics() { ranking_->ShowStatistics(); }
+  void ShowLocalTopTen() { ranking_->ShowLocalTopTen(); }
 
   // The options window over the main menu; tests drive it through the
   // environment they give.
@@ -101,8 +104,8 @@ class MainWindow : public QWidget {
 
   // The tournament window from the menu's tournament picture, and again
   // after every tournament game. Nothing without a signed-in account.
-  void OpenTournament();
-  TourWindow* TournamentWindow() const { return tourWindow_; }
+  void OpenTournament() { tourWindows_->Open(); }
+  TourWindow* TournamentWindow() const { return tourWindows_->Window(); }
 
   // The menu's link icons (app/menu_links.h). Tests replace the browser and
   // the save dialog: the dialog gets the proposed path and a filter and
@@ -158,10 +161,8 @@ class MainWindow : public QWidget {
   void ShowGeneralScore();
   void RenamePlayer();
   std::filesystem::path ClubFile() const;
-  RankingAccess Ranking() const;
-  // The statistics service hears of every start and every finished game.
-  void ReportStart(bool reportOff);
-  void ShowTopTenWriter(int cycleScore);
+  // What the wiring of the windows uses of this window.
+  WindowHost Lend();
   void ShowWaitBanner(bool on);
 
   std::filesystem::path programDir_;
@@ -201,13 +202,12 @@ class MainWindow : public QWidget {
   bool charging_ = false;  // a rated game's charge is under way
   StatisticsClockReader* clockReader_ = nullptr;
   Banner* waitBanner_;
-  int topTenChoice_ = 3;  // the world top ten's table, remembered for the run
+  RankingWindows* ranking_;
 
-  // The online tournament (app/sessions/tour_game.h, windows/tournament/tour_window.h).
-  void WireTournament();
+  // The online tournament (app/sessions/tour_game.h, app/tour_windows.h).
   void StartTournamentGame();
   TourGame* tour_;
-  QPointer<TourWindow> tourWindow_;
+  TourWindows* tourWindows_;
 
   // Chat and news, radio and music player (app/radio_chat.h): the popup's
   // "Radio" and "Chat" items and the pictures on the menu.
