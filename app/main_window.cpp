@@ -69,6 +69,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   tour_ = new TourGame(table_, settings_, this);
   ranking_ = new RankingWindows(Lend(), this);
   tourWindows_ = new TourWindows(Lend(), *tour_, *ranking_, this);
+  account_ = new AccountWindows(Lend(), menu_, this);
   menu_->hide();
   table_->hide();
 
@@ -141,16 +142,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     else if (!OpenMenuLink(name, title))
       unavailable(title);
   });
-  connect(menu_, &MenuScreen::StatisticsItemDue, this, [this](int item) {
-    if (!online_) return;
-    if (!clockReader_) clockReader_ = new StatisticsClockReader(online_->Transport(), this);
-    clockReader_->Read(item, online_->Services(), [this, item](std::optional<ClockReading> reading) {
-      if (!reading) return menu_->SetStatisticsFigure(item, std::nullopt);
-      QString who = Cp1251Text(reading->who == "#" ? std::string() : reading->who);
-      if (item >= 6) who = QString::number(reading->number);
-      menu_->SetStatisticsFigure(item, ClockNumberText(reading->number), who);
-    });
-  });
+  connect(menu_, &MenuScreen::StatisticsItemDue, account_, &AccountWindows::ReadFigure);
   connect(tour_, &TourGame::GameReady, this, &MainWindow::StartTournamentGame, Qt::QueuedConnection);
 
   // The menu's caption picture and link icons.
@@ -259,13 +251,12 @@ bool MainWindow::StartUp() {
   // intro runs; the start is counted once the addresses are known.
   if (!online_) {
     online_ = new OnlineSession(programDir_, settings_, this);
-    menuQueue_ = new WebQueue(online_->Transport(), this);
     // The addresses the directory gave reach the settings file with the
     // next save, so the next run starts from them.
     connect(online_, &OnlineSession::servicesResolved, this,
             [this] { CopyResolvedAddresses(online_->Services(), settings_); });
     connect(online_, &OnlineSession::accountChanged, this, [this] {
-      if (screen_ == Screen::Menu) ShowAccountOnMenu();
+      if (screen_ == Screen::Menu) account_->ShowOnMenu();
     });
     const bool reportOff = CheckClubFile(ClubFilePath(programDir_, false)).startReportOff;
     connect(online_, &OnlineSession::servicesResolved, this, [this, reportOff] { ranking_->ReportStart(reportOff); });
@@ -482,59 +473,7 @@ void MainWindow::ShowMainMenu() {
   if (settings_.musicOn) sounds_->PlaySong(true);
   LayoutExtras();
   radioChat_->MenuShown(freshMenu);
-  ShowAccountOnMenu();
-}
-
-void MainWindow::ShowAccountOnMenu() {
-  if (!online_) return;
-  const auto& user = online_->User();
-  menu_->SetAccount(static_cast<int>(online_->State()), user ? Cp1251Text(user->nick) : QString());
-  if (!user || settings_.multiplayerMode) {
-    menu_->SetAccountRow({});
-    return;
-  }
-  // The fifth club button shows the account as the service keeps it; the
-  // member's row stays when the record cannot be read.
-  const AccountUser account = *user;
-  menuQueue_->Send(online_->Services().account, ReadGameRecordRequest(account.nick, account.pw),
-                   [this, account](WebResult result) {
-                     const auto record = result.ok ? ReadGameRecordReply(result.body) : std::nullopt;
-                     const auto& now = online_->User();
-                     if (!record || !now || now->nick != account.nick) {
-                       menu_->SetAccountRow({});
-                       return;
-                     }
-                     QString nick = Cp1251Text(account.nick);
-                     menu_->SetAccountRow(nick.leftJustified(20, ' ') + QString::number(record->konL).rightJustified(4) +
-                                          QString::number(record->score).rightJustified(7) +
-                                          QString::number(record->rating, 'f', 2).rightJustified(10));
-                   });
-}
-
-void MainWindow::ShowAccountWindow(bool ratedEntrance) {
-  if (!online_) return;
-  PlayCue("WOpenFo");
-  AccountWindow::Options options;
-  options.ratedEntrance = ratedEntrance && static_cast<bool>(startRatedGame);
-  options.gameUnderWay = screen_ == Screen::Table && table_->GameRunning();
-  auto* window = new AccountWindow(*online_, settings_, options, this, DressWindow(programDir_, settings_, kAccountDress));
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->openCardEditor = [this, window]() -> QDialog* {
-    auto* editor = new CardEditor(*online_, settings_, window, DressWindow(programDir_, settings_, kCardEditorDress));
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->open();
-    return editor;
-  };
-  connect(window, &QDialog::finished, this, [this, ratedEntrance] {
-    if (ratedEntrance && online_->State() == AccountState::PlayingRated && startRatedGame) startRatedGame();
-  });
-  window->open();
-}
-
-void MainWindow::ShowPassport() {
-  PlayCue("WOpenFo");
-  PassportWindow window(settings_, this, DressWindow(programDir_, settings_, kPassportDress));
-  window.exec();
+  account_->ShowOnMenu();
 }
 
 void MainWindow::PlayCue(const QString& name) { sounds_->PlayCue(name); }
@@ -666,15 +605,10 @@ void MainWindow::OpenTable() {
 
 SessionHost MainWindow::Host() {
   SessionHost host;
-  host.window = this;
+  static_cast<WindowHost&>(host) = Lend();
   host.table = table_;
-  host.settings = &settings_;
-  host.programDir = programDir_;
-  host.online = online_;
   host.clubFile = ClubFile();
   host.clubWritable = clubWritable_;
-  host.cue = [this](const QString& cue) { PlayCue(cue); };
-  host.inform = [this](const QString& text) { Inform(text); };
   host.offerTopTen = [this](int cycleScore) {
     ranking_->ShowTopTenWriter(cycleScore, [this] { openPassport(); }, [this] { table_->ResumeTimeline(); });
   };

@@ -13,6 +13,7 @@
 #include "app/sessions/game_session.h"
 #include "app/sessions/lan_game.h"
 #include "app/sessions/tour_game.h"
+#include "app/account_windows.h"
 #include "app/ranking_windows.h"
 #include "app/tour_windows.h"
 #include "app/window_host.h"
@@ -62,11 +63,16 @@ class MainWindow : public QWidget {
   OnlineSession* Online() { return online_; }
   // The account window from the menu's icon (`ratedEntrance` false) or from
   // the account's club button; it runs window-modal and returns at once.
-  void ShowAccountWindow(bool ratedEntrance);
+  void ShowAccountWindow(bool ratedEntrance) {
+    const bool gameUnderWay = screen_ == Screen::Table && table_->GameRunning();
+    account_->Show(gameUnderWay, ratedEntrance && startRatedGame ? [this] {
+      if (startRatedGame) startRatedGame();
+    } : std::function<void()>());
+  }
   // Starts a rated game once the account window closed with the global
   // rating chosen; while nothing is set, the window does not offer it.
   std::function<void()> startRatedGame;
-  void ShowPassport();
+  void ShowPassport() { account_->ShowPassport(); }
   // Chat and news, the radio and the music player.
   RadioChat* Extras() { return radioChat_; }
   // Start-up: settings, club checks, intro. False when the program must end.
@@ -196,11 +202,9 @@ class MainWindow : public QWidget {
   bool closing_ = false;
   bool startedUp_ = false;
   OnlineSession* online_ = nullptr;
-  // The account on the menu: the lamp and the fifth club button.
-  void ShowAccountOnMenu();
-  class WebQueue* menuQueue_ = nullptr;
+  // The account window, the passport and the account on the menu.
+  AccountWindows* account_;
   bool charging_ = false;  // a rated game's charge is under way
-  StatisticsClockReader* clockReader_ = nullptr;
   Banner* waitBanner_;
   RankingWindows* ranking_;
 

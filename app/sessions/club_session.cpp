@@ -64,7 +64,7 @@ GeneralScoreInput ClubSession::Score(int currentScore) const {
   GeneralScoreInput input;
   input.playerName = player_.name;
   input.values = LocalCountValues(player_, currentScore);
-  if (host_.online) input.accountState = static_cast<int>(host_.online->State());
+  if (host_.online()) input.accountState = static_cast<int>(host_.online()->State());
   return input;
 }
 

@@ -16,8 +16,9 @@ void SessionHost::WriteHistory(const HisStr& entry) const {
 }
 
 void SessionHost::ReportPlayed(PlayedGameKind kind, int result, int gameNumber) const {
-  if (!online) return;
-  Send(online->Transport(), online->Services().statistics, CountGameRequest(GameCounters(kind, result, gameNumber)),
+  OnlineSession* services = online();
+  if (!services) return;
+  Send(services->Transport(), services->Services().statistics, CountGameRequest(GameCounters(kind, result, gameNumber)),
        [](WebResult) {});
 }
 

@@ -12,34 +12,25 @@
 #include <functional>
 #include <memory>
 
+#include "app/window_host.h"
 #include "engine/game.h"
 #include "engine/input_source.h"
 #include "online/service_requests.h"
 #include "records/club_record.h"
 #include "records/history_file.h"
-#include "records/settings.h"
 #include "table/game_table.h"
 #include "windows/scores/end_of_cycle.h"
 #include "windows/scores/general_score_window.h"
 
 namespace quarlo {
 
-class OnlineSession;
-
 // What a session may use of the main window. Every member outlives the
 // session, so callbacks that finish after the session has ended may keep a
 // copy of the host.
-struct SessionHost {
-  QWidget* window = nullptr;
+struct SessionHost : WindowHost {
   GameTable* table = nullptr;
-  Settings* settings = nullptr;
-  std::filesystem::path programDir;
-  OnlineSession* online = nullptr;  // none before start-up
   std::filesystem::path clubFile;
   bool clubWritable = true;
-  std::function<void(const QString& cue)> cue;
-  // A message box the player closes.
-  std::function<void(const QString& text)> inform;
   // The world top ten's writer after a cycle against the computer; the
   // table goes on once it is closed.
   std::function<void(int cycleScore)> offerTopTen;

@@ -11,7 +11,7 @@ namespace quarlo {
 
 void RatedSession::Charge(SessionHost host, RatedGameHooks hooks,
                           std::function<void(std::unique_ptr<GameSession>)> done) {
-  OnlineSession* online = host.online;
+  OnlineSession* online = host.online();
   auto* service = new RatedGameService(online->Transport(), online->Services().account, online->Services().ranking,
                                        *online->User(), std::move(hooks), host.window);
   service->language = host.settings->languageIndex;

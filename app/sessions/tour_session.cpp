@@ -15,7 +15,7 @@ void ReadStandingAfter(const SessionHost& host, const TourPlayer& before, int at
                        std::function<void(std::optional<TourStanding>)> done) {
   constexpr int kAttempts = 30;
   constexpr int kPauseMs = 100;
-  Send(host.online->Transport(), host.online->Addresses().tournament, TourStandingRequest(before.nick),
+  Send(host.online()->Transport(), host.online()->Addresses().tournament, TourStandingRequest(before.nick),
        [host, before, attempt, done](WebResult r) {
          const std::optional<TourStanding> after = r.ok ? ReadTourStandingReply(r.body) : std::nullopt;
          if (after && after->kon == before.kon && attempt + 1 < kAttempts) {
@@ -54,7 +54,7 @@ void TourSession::Record(const FinishedGame&) {
     *reopen = true;
     host.table->ResumeTimeline();
   };
-  if (!host_.online) return write(std::nullopt);
+  if (!host_.online()) return write(std::nullopt);
   if (seatOne) host_.ReportPlayed(PlayedGameKind::TournamentSeat1, 0, 0);
   ReadStandingAfter(host_, before, 0, write);
 }
@@ -71,7 +71,7 @@ GeneralScoreInput TourSession::Score(int currentScore) const {
   input.playerName = own.nick;
   input.values = TournamentCountValues(own.kon + 1, own.score, currentScore, own.rating);
   input.mode = ScoreMode::kTournament;
-  if (host_.online) input.accountState = static_cast<int>(host_.online->State());
+  if (host_.online()) input.accountState = static_cast<int>(host_.online()->State());
   return input;
 }
 
