@@ -1,5 +1,4 @@
 #include "app/main_window.h"
-#include "records/handbook.h"
 #include "app/radio_chat.h"
 
 #include <QApplication>
@@ -7,14 +6,8 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QDesktopServices>
-#include <QRandomGenerator>
-#include <QFileInfo>
 #include <QFileDialog>
 #include <QDialog>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
@@ -24,22 +17,15 @@
 #include "app/sessions/club_session.h"
 #include "app/sessions/rated_session.h"
 #include "app/sessions/tour_session.h"
-#include "windows/ranking/statistics_clock.h"
 #include "records/cp1251.h"
 #include "windows/menu/about_window.h"
-#include "windows/account/account_window.h"
-#include "windows/account/card_editor.h"
-#include "windows/account/passport_window.h"
-#include "online/web_queue.h"
 #include "ui/dialog_look.h"
-#include "windows/scores/end_of_cycle_window.h"
 #include "windows/options/speed_window.h"
 #include "windows/scores/general_score_window.h"
 #include "windows/scores/history_window.h"
 #include "ui/notice_window.h"
 #include "table/trump_dialog.h"
 #include "windows/welcome/welcome_dialog.h"
-#include "records/history_file.h"
 #include "records/settings_file.h"
 #include "resources/words.h"
 #include "ui/cursors.h"
@@ -79,7 +65,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   changeName_ = popup_->addAction(QString(), this, &MainWindow::RenamePlayer);
   popup_->addSeparator();
   popup_->addAction(QString(), this, &MainWindow::ShowSpeed)->setObjectName("Speed");
-  popup_->addAction(QString(), this, &MainWindow::ShowHelp)->setObjectName("Help");
+  popup_->addAction(QString(), this, [this] { icons_->ShowHelp(); })->setObjectName("Help");
   popup_->addAction(QString(), this, &MainWindow::ShowAbout)->setObjectName("About");
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
 
@@ -118,10 +104,6 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     settings_.clubListMode = settings_.clubListMode == 1 ? 2 : 1;
     ShowMainMenu();
   });
-  auto unavailable = [this](const QString& title) {
-    PlayCue("WOpenFo");
-    Notice(title, W(WordId::NoConnect, settings_.languageIndex));
-  };
   connect(menu_, &MenuScreen::TopTenClicked, this, &MainWindow::ShowLocalTopTen);
   connect(menu_, &MenuScreen::OptionsClicked, this, &MainWindow::ShowOptions);
   optionsEnvironment = [this] {
@@ -129,7 +111,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     if (const QScreen* s = screen()) env.screen = s->availableGeometry().size();
     return env;
   };
-  connect(menu_, &MenuScreen::IconClicked, this, [this, unavailable](const QString& name, const QString& title) {
+  connect(menu_, &MenuScreen::IconClicked, this, [this](const QString& name, const QString& title) {
     if (name == "Tour48") return OpenTournament();
     if (name == "Account48" && online_) {
       ShowAccountWindow(false);
@@ -139,23 +121,24 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
       ShowWorldTopTen();
     else if (name == QLatin1String("Stats"))
       ShowStatistics();
-    else if (!OpenMenuLink(name, title))
-      unavailable(title);
+    else
+      icons_->Open(name, title);
   });
   connect(menu_, &MenuScreen::StatisticsItemDue, account_, &AccountWindows::ReadFigure);
   connect(tour_, &TourGame::GameReady, this, &MainWindow::StartTournamentGame, Qt::QueuedConnection);
 
   // The menu's caption picture and link icons.
-  links_ = new MenuLinks(this);
   openPage = [](const QUrl& page) { return QDesktopServices::openUrl(page); };
   saveFileName = [this](const QString& proposed, const QString& filter) {
     return QFileDialog::getSaveFileName(this, QString(), proposed, filter);
   };
+  icons_ = new MenuIcons(
+      Lend(), [this](const QUrl& page) { return openPage(page); },
+      [this](const QString& proposed, const QString& filter) { return saveFileName(proposed, filter); }, this);
   connect(menu_, &MenuScreen::CaptionClicked, this, [this] {
     settings_.captionStyle = static_cast<std::uint8_t>(settings_.captionStyle % 7 + 1);
     ShowMainMenu();
   });
-  connect(links_, &MenuLinks::Finished, this, [this](bool ok) { PlayCue(ok ? "WToMenK" : "WWrongs"); });
 
   connect(table_, &GameTable::GameToRecord, this, [this](const FinishedGame& game) {
     if (session_) session_->Record(game);
@@ -687,31 +670,6 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
   popup_->popup(e->globalPos());
 }
 
-void MainWindow::ShowHelp() {
-  PlayCue("WOpenFo");
-  OpenLocalHandbook();
-}
-
-void MainWindow::OpenLocalHandbook() {
-  const HandbookPage help = FindHandbook(programDir_, ValidLanguage(settings_.languageIndex));
-  if (!help.translated) Inform(W(WordId::HelpNotTranslated, settings_.languageIndex));
-  openPage(QUrl::fromLocalFile(QString::fromStdString(help.page.string())));
-}
-
-// The menu's "Help": the handbook on the web when its server answers, the
-// one laid out beside the program otherwise.
-void MainWindow::OpenOnlineHelp() {
-  PlayCue("WOpenFo");
-  const int language = ValidLanguage(settings_.languageIndex);
-  const std::string code = FindHandbook(programDir_, language).translated ? HandbookLanguageCode(language) : "en";
-  const QUrl page = online_ ? MenuLinks::PageFor("Help48", online_->Addresses(), *QRandomGenerator::global(), code)
-                            : QUrl();
-  if (page.isEmpty()) return OpenLocalHandbook();
-  links_->Probe(page, [this, page](bool answers) {
-    if (!answers || !openPage(page)) OpenLocalHandbook();
-  });
-}
-
 void MainWindow::OpenTrumpDialog(Suit turned) {
   auto* dialog = new TrumpDialog(turned, settings_, this, DressSuitDialog(programDir_, settings_));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -744,42 +702,6 @@ void MainWindow::RenamePlayer() {
   const std::optional<WelcomeResult> answer = welcome(input);
   if (!answer || !session_) return;
   session_->Rename(answer->nick, answer->password);
-}
-
-// The link icons of the menu: a page opens in the desktop's browser, the
-// mobile package is saved where the player says.
-bool MainWindow::OpenMenuLink(const QString& icon, const QString& title) {
-  if (icon == "Help48") {
-    OpenOnlineHelp();
-    return true;
-  }
-  if (!online_) return false;
-  const Deployment& addresses = online_->Addresses();
-  if (icon == "Android") {
-    const QString game = QStringLiteral("\"%1\"").arg(Utf8(TitleTable(0, kEnglish)));
-    const QUrl package = MenuLinks::PackageFor(addresses);
-    if (package.isEmpty()) {
-      Notice(game + QStringLiteral(" in Apk is temporarily unavailable!"));
-      return true;
-    }
-    if (MenuLinks::IsWebPage(package)) {
-      // No package to save: the page tells where the game is to be had.
-      PlayCue("WOpenFo");
-      if (!openPage(package)) Notice(title, W(WordId::NoConnect, settings_.languageIndex));
-      return true;
-    }
-    const QString file = package.fileName().isEmpty() ? QStringLiteral("Quarlo.apk") : package.fileName();
-    const QString suffix = QFileInfo(file).suffix();
-    const QString filter = suffix.isEmpty() ? QString() : QStringLiteral("*.%1 (*.%1)").arg(suffix);
-    const QString target = saveFileName(QString::fromStdString((programDir_ / file.toStdString()).string()), filter);
-    if (!target.isEmpty() && !links_->Save(package, target)) PlayCue("WWrongs");
-    return true;
-  }
-  if (icon != "AdvGiftR" && icon != "AdvGiftG") return false;
-  PlayCue("WOpenFo");
-  const QUrl page = MenuLinks::PageFor(icon, addresses, *QRandomGenerator::global());
-  if (page.isEmpty() || !openPage(page)) Notice(title, W(WordId::NoConnect, settings_.languageIndex));
-  return true;
 }
 
 // The menu waits while the service charges a rated game; the table opens

@@ -18,7 +18,7 @@
 #include "app/tour_windows.h"
 #include "app/window_host.h"
 #include "windows/tournament/tour_window.h"
-#include "app/menu_links.h"
+#include "app/menu_icons.h"
 #include "engine/game.h"
 #include "online/service_requests.h"
 #include "records/club_file.h"
@@ -118,7 +118,7 @@ class MainWindow : public QWidget {
   // answers the chosen path, empty on cancel.
   std::function<bool(const QUrl& page)> openPage;
   std::function<QString(const QString& proposed, const QString& filter)> saveFileName;
-  MenuLinks* Links() { return links_; }
+  MenuLinks* Links() { return icons_->Links(); }
 
  signals:
   // The sound and music switches of the options window, as they change;
@@ -154,12 +154,8 @@ class MainWindow : public QWidget {
   // The one-second check that keeps the song going on the intro and menu.
   void SongTick();
   std::optional<WelcomeResult> DefaultWelcome(const WelcomeInput& input);
-  void ShowHelp();
-  void OpenLocalHandbook();
-  void OpenOnlineHelp();
-  // A link icon of the menu; false for an icon that is not a link.
-  bool OpenMenuLink(const QString& icon, const QString& title);
-  MenuLinks* links_ = nullptr;
+  // The link icons of the menu and the popup's "Help".
+  MenuIcons* icons_ = nullptr;
   void ShowSpeed();
   void ShowAbout();
   void OpenTrumpDialog(Suit turned);
