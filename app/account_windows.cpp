@@ -2,7 +2,10 @@
 
 #include <QDialog>
 
+#include "app/sessions/rated_session.h"
 #include "online/online_session.h"
+#include "resources/words.h"
+#include "ui/design_font.h"
 #include "online/web_queue.h"
 #include "ui/screen_text.h"
 #include "ui/window_dress.h"
@@ -14,7 +17,9 @@
 namespace quarlo {
 
 AccountWindows::AccountWindows(WindowHost host, MenuScreen* menu, QObject* parent)
-    : QObject(parent), host_(std::move(host)), menu_(menu) {}
+    : QObject(parent), host_(std::move(host)), menu_(menu), waitBanner_(new Banner(host_.window)) {
+  waitBanner_->hide();
+}
 
 void AccountWindows::ShowOnMenu() {
   OnlineSession* online = host_.online();
@@ -83,6 +88,34 @@ void AccountWindows::ReadFigure(int item) {
     if (item >= 6) who = QString::number(reading->number);
     menu_->SetStatisticsFigure(item, ClockNumberText(reading->number), who);
   });
+}
+
+void AccountWindows::ChargeRatedGame(SessionHost host, RatedGameHooks hooks,
+                                     std::function<void(std::unique_ptr<GameSession>)> start,
+                                     std::function<void()> failed) {
+  OnlineSession* online = host_.online();
+  if (!online || online->State() != AccountState::PlayingRated || !online->User()) return;
+  if (charging_) return;  // a charge is already under way
+  // The menu waits for the service: a second click must not start a second
+  // charge.
+  charging_ = true;
+  menu_->setEnabled(false);
+  const Settings& settings = *host_.settings;
+  waitBanner_->Show(W(WordId::PleaseWait, settings.languageIndex), {350, 80},
+                    DesignFont(settings.fontDecor, ScaledFontHeight(32, settings.scaleSerif), true), 22);
+  RatedSession::Charge(std::move(host), std::move(hooks),
+                       [this, online, start = std::move(start), failed = std::move(failed)](
+                           std::unique_ptr<GameSession> session) {
+                         charging_ = false;
+                         menu_->setEnabled(true);
+                         waitBanner_->hide();
+                         if (!session) {
+                           host_.notice(W(WordId::CantConnectServer, host_.settings->languageIndex), {});
+                           online->SetAccount(std::nullopt, AccountState::NoAccount);
+                           return failed();
+                         }
+                         start(std::move(session));
+                       });
 }
 
 }  // namespace quarlo

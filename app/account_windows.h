@@ -7,7 +7,10 @@
 
 #include <functional>
 
+#include "app/sessions/game_session.h"
+#include "app/sessions/rated_game.h"
 #include "app/window_host.h"
+#include "table/banner.h"
 #include "table/menu_screen.h"
 
 namespace quarlo {
@@ -32,11 +35,20 @@ class AccountWindows : public QObject {
   // The statistics figure `item` the menu asked for.
   void ReadFigure(int item);
 
+  // A game for the global rating, once the account window closed with the
+  // account playing for it: the menu waits while the service charges the
+  // game with a loss, then `start` gets the game's session. Without the
+  // charge the account is signed out and `failed` runs.
+  void ChargeRatedGame(SessionHost host, RatedGameHooks hooks, std::function<void(std::unique_ptr<GameSession>)> start,
+                       std::function<void()> failed);
+
  private:
   WindowHost host_;
   MenuScreen* menu_;
   WebQueue* queue_ = nullptr;
   StatisticsClockReader* clockReader_ = nullptr;
+  Banner* waitBanner_;
+  bool charging_ = false;
 };
 
 }  // namespace quarlo

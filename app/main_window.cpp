@@ -47,10 +47,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   table_ = new GameTable(this);
   audio_ = audio::CreateSystemAudio();
   sounds_ = new SoundBoard(audio_.get(), programDir_, {}, this);
-  gif_ = new GifRecorder([this] { return CaptureForGif(); }, this);
-  gifBanner_ = new Banner(this);
-  waitBanner_ = new Banner(this);
-  waitBanner_->hide();
+  movies_ = new DealMovies(Lend(), this);
   lan_ = new LanGame(table_, settings_, programDir_, this);
   tour_ = new TourGame(table_, settings_, this);
   ranking_ = new RankingWindows(Lend(), this);
@@ -148,11 +145,8 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(table_, &GameTable::TrumpDialogRequested, this, [this](Suit turned) { OpenTrumpDialog(turned); });
   // Every deal is its own recording; the one before it is written first.
   connect(table_->View(), &TableView::DealShown, this, [this] {
-    if (settings_.saveGamesAsGif && screen_ == Screen::Table) StartGifRecording();
+    if (settings_.saveGamesAsGif && screen_ == Screen::Table) movies_->StartDeal();
   }, Qt::QueuedConnection);
-  connect(gif_, &GifRecorder::Written, this, [this](const QString&, const QString&) {
-    if (gif_->Writing() == 0) gifBanner_->hide();
-  });
   connect(table_, &GameTable::CueRequested, this, [this](const QString& name, bool) { PlayCue(name); });
   connect(table_, &GameTable::SayCardRequested, this,
           [this](CardCode card) { sounds_->SayCard(card, ValidLanguage(settings_.languageIndex)); });
@@ -386,34 +380,6 @@ void MainWindow::LayoutExtras() {
                      screen_ == Screen::Menu);
 }
 
-QImage MainWindow::CaptureForGif() {
-  if (settings_.gifCaptureMode == 2) {
-    // The window's rectangle on the screen, frame included; where the
-    // screen cannot be read (some compositors refuse) the window itself.
-    if (QScreen* s = screen()) {
-      const QRect r = frameGeometry();
-      const QImage shot = s->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
-      if (!shot.isNull()) return shot;
-    }
-  }
-  return grab().toImage();
-}
-
-void MainWindow::FinishGifRecording() {
-  if (!gif_->Recording()) return;
-  if (gif_->FrameCount() > 0)
-    gifBanner_->Show(W(WordId::CreatingGif, settings_.languageIndex), {175, 40},
-                     DesignFont(settings_.fontDecor, ScaledFontHeight(20, settings_.scaleSerif), true), 10);
-  gif_->Finish(QString::fromStdString(programDir_.string()));
-}
-
-void MainWindow::StartGifRecording() {
-  // A deal in the middle of a game: the one before goes to its own file
-  // while this one records; the banner is for the end of the game.
-  if (gif_->Recording()) gif_->Finish(QString::fromStdString(programDir_.string()));
-  gif_->Start(settings_.gifFrameDelay);
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // Buttons of the menu and of the dialogs set off the firework.
   if (event->type() == QEvent::MouseButtonRelease && settings_.saluteButtons &&
@@ -440,7 +406,7 @@ void MainWindow::SetWindowColour() {
 
 void MainWindow::ShowMainMenu() {
   const bool freshMenu = screen_ != Screen::Menu;
-  FinishGifRecording();
+  movies_->Finish();
   table_->hide();
   table_->AbandonGame();
   EndSession();
@@ -658,7 +624,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   }
   timer1_.stop();
   songTimer_.stop();
-  FinishGifRecording();
+  movies_->Finish();
   sounds_->PlaySong(false);
   if (startedUp_) radioChat_->Save();
   e->accept();
@@ -704,40 +670,15 @@ void MainWindow::RenamePlayer() {
   session_->Rename(answer->nick, answer->password);
 }
 
-// The menu waits while the service charges a rated game; the table opens
-// once it has.
-void MainWindow::ShowWaitBanner(bool on) {
-  if (!on) {
-    waitBanner_->hide();
-    return;
-  }
-  waitBanner_->Show(W(WordId::PleaseWait, settings_.languageIndex), {350, 80},
-                    DesignFont(settings_.fontDecor, ScaledFontHeight(32, settings_.scaleSerif), true), 22);
-}
-
 void MainWindow::StartRatedGame() {
-  if (!online_ || online_->State() != AccountState::PlayingRated || !online_->User()) return;
-  if (charging_) return;  // a charge is already under way
   RatedGameHooks hooks;
   hooks.cue = [this](const QString& cue) { PlayCue(cue); };
   hooks.ask = [this](const QString& text, std::function<void(bool)> answer) { askLater(text, std::move(answer)); };
-  // The menu waits for the service: a second click must not start a second
-  // charge.
-  charging_ = true;
-  menu_->setEnabled(false);
-  ShowWaitBanner(true);
-  RatedSession::Charge(Host(), std::move(hooks), [this](std::unique_ptr<GameSession> session) {
-    charging_ = false;
-    menu_->setEnabled(true);
-    ShowWaitBanner(false);
-    if (!session) {
-      Notice(W(WordId::CantConnectServer, settings_.languageIndex));
-      online_->SetAccount(std::nullopt, AccountState::NoAccount);
-      if (screen_ == Screen::Menu) ShowMainMenu();
-      return;
-    }
-    StartGame(std::move(session));
-  });
+  account_->ChargeRatedGame(
+      Host(), std::move(hooks), [this](std::unique_ptr<GameSession> session) { StartGame(std::move(session)); },
+      [this] {
+        if (screen_ == Screen::Menu) ShowMainMenu();
+      });
 }
 
 }  // namespace quarlo

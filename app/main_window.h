@@ -30,7 +30,7 @@
 #include "windows/welcome/welcome_checks.h"
 #include "table/game_table.h"
 #include "table/banner.h"
-#include "extras/gif/gif_recorder.h"
+#include "app/deal_movies.h"
 #include "table/intro_screen.h"
 #include "table/menu_screen.h"
 #include "ui/sound_board.h"
@@ -58,7 +58,7 @@ class MainWindow : public QWidget {
   IntroScreen* Intro() { return intro_; }
   const Settings& CurrentSettings() const { return settings_; }
   SoundBoard* Sounds() { return sounds_; }
-  GifRecorder* Recorder() { return gif_; }
+  GifRecorder* Recorder() { return movies_->Recorder(); }
   // The web services and the signed-in account; made by StartUp.
   OnlineSession* Online() { return online_; }
   // The account window from the menu's icon (`ratedEntrance` false) or from
@@ -165,7 +165,6 @@ class MainWindow : public QWidget {
   std::filesystem::path ClubFile() const;
   // What the wiring of the windows uses of this window.
   WindowHost Lend();
-  void ShowWaitBanner(bool on);
 
   std::filesystem::path programDir_;
   Settings settings_;
@@ -179,16 +178,12 @@ class MainWindow : public QWidget {
   std::unique_ptr<audio::Audio> audio_;
   SoundBoard* sounds_;
   QTimer songTimer_;
-  GifRecorder* gif_;
-  Banner* gifBanner_;
-  QImage CaptureForGif();
-  void StartGifRecording();
+  DealMovies* movies_;
   // The window's own colour under the pictures, by screen and background.
   void SetWindowColour();
   // The firework at the mouse pointer, when the graphics pack has it.
   void ClickAnimationAtPointer();
   QImage touchStrip_;
-  void FinishGifRecording();
   QMenu* popup_;
   QAction* quit_;
   QAction* genCount_;
@@ -200,8 +195,6 @@ class MainWindow : public QWidget {
   OnlineSession* online_ = nullptr;
   // The account window, the passport and the account on the menu.
   AccountWindows* account_;
-  bool charging_ = false;  // a rated game's charge is under way
-  Banner* waitBanner_;
   RankingWindows* ranking_;
 
   // The online tournament (app/sessions/tour_game.h, app/tour_windows.h).
