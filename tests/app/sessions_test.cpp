@@ -1,11 +1,13 @@
-// The one queue between a peer's link and the table: what arrives while the
-// table opens is held in order, and flood beyond the bound is dropped, held
-// or already queued on the table.
+// The sessions around the table: the one queue between a peer's link and
+// the table (what arrives while the table opens is held in order, flood
+// beyond the bound is dropped, held or already queued on the table), and
+// what a tournament game's general score shows.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "app/sessions/table_link.h"
+#include "app/sessions/tour_session.h"
 #include "engine/deal.h"
 #include "net/flood_limit.h"
 #include "net/peer_seat_one.h"
@@ -63,6 +65,37 @@ TEST(TableLink, OnceOpenTheTablesOwnQueueBoundsWhatAPeerMayRunAhead) {
   bool closed = false;
   link.WhenOpen([&] { closed = true; });
   EXPECT_TRUE(closed);
+}
+
+// The general score of a tournament game is the seat's standing, not the
+// values of whoever last played a club game.
+TEST(TourSession, TheGeneralScoreShowsTheTournamentStanding) {
+  QWidget window;
+  GameTable table(&window);
+  Settings settings;
+  TourGame tour(&table, settings, &window);
+  TourPlayer own;
+  own.nick = "Vera";
+  own.kon = 11;
+  own.score = -40;
+  own.rating = 7;
+  tour.Connect("127.0.0.1", 18799, 3, 2, own);  // nothing listens: the seat is only taken here
+  SessionHost host;
+  host.window = &window;
+  host.table = &table;
+  host.settings = &settings;
+  host.online = [] { return nullptr; };
+  TourSession session(host, tour);
+  const GeneralScoreInput score = session.Score(25);
+  EXPECT_EQ(score.mode, ScoreMode::kTournament);
+  EXPECT_EQ(score.playerName, "Vera");
+  EXPECT_EQ(score.values.count_KonAll, "12");
+  EXPECT_EQ(score.values.count_ScoBeg, "-40");
+  EXPECT_EQ(score.values.count_ScoCur, "25");
+  EXPECT_EQ(score.values.count_ScoAll, "-15");
+  EXPECT_EQ(score.values.count_ReiBeg, "7,00");
+  EXPECT_FALSE(session.RenamablePlayer());
+  tour.Drop();
 }
 
 }  // namespace
