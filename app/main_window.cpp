@@ -528,10 +528,7 @@ void MainWindow::ChoosePlayer(int seat) {
   } else {
     player = NewClubPlayer(answer->nick, answer->password);
   }
-  if (settings_.multiplayerMode && lan_->Active())
-    StartGame(std::make_unique<LanSession>(Host(), player, *lan_));
-  else
-    StartGame(std::make_unique<LocalSession>(Host(), player));
+  StartGame(ClubGame(Host(), player, *lan_));
 }
 
 void MainWindow::OpenTable() {

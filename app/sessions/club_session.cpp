@@ -101,4 +101,10 @@ GeneralScoreInput LanSession::Score(int currentScore) const {
   return input;
 }
 
+std::unique_ptr<GameSession> ClubGame(SessionHost host, ClubPlayer player, LanGame& lan) {
+  if (host.settings->multiplayerMode && lan.Active())
+    return std::make_unique<LanSession>(std::move(host), std::move(player), lan);
+  return std::make_unique<LocalSession>(std::move(host), std::move(player));
+}
+
 }  // namespace quarlo

@@ -66,4 +66,8 @@ class LanSession : public ClubSession {
   LanGame& lan_;
 };
 
+// The game of a club member: over the LAN while a link is up in network
+// mode, against the computer otherwise.
+std::unique_ptr<GameSession> ClubGame(SessionHost host, ClubPlayer player, LanGame& lan);
+
 }  // namespace quarlo
