@@ -1,5 +1,4 @@
 #include "app/main_window.h"
-#include "records/handbook.h"
 #include "app/radio_chat.h"
 
 #include <QApplication>
@@ -7,39 +6,27 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QDesktopServices>
-#include <QRandomGenerator>
-#include <QFileInfo>
 #include <QFileDialog>
 #include <QDialog>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
 
 #include "resources/packs/library_search.h"
-#include "net/peer_seat_one.h"
 #include "online/online_session.h"
-#include "app/sessions/rated_game.h"
-#include "windows/ranking/statistics_clock.h"
+#include "app/sessions/club_session.h"
+#include "app/sessions/rated_session.h"
+#include "app/sessions/tour_session.h"
 #include "records/cp1251.h"
 #include "windows/menu/about_window.h"
 #include "windows/review/review_window.h"
-#include "windows/account/account_window.h"
-#include "windows/account/card_editor.h"
-#include "windows/account/passport_window.h"
-#include "online/web_queue.h"
 #include "ui/dialog_look.h"
-#include "windows/scores/end_of_cycle_window.h"
 #include "windows/options/speed_window.h"
 #include "windows/scores/general_score_window.h"
 #include "windows/scores/history_window.h"
 #include "ui/notice_window.h"
 #include "table/trump_dialog.h"
 #include "windows/welcome/welcome_dialog.h"
-#include "records/history_file.h"
 #include "records/settings_file.h"
 #include "resources/words.h"
 #include "ui/cursors.h"
@@ -61,12 +48,12 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   table_ = new GameTable(this);
   audio_ = audio::CreateSystemAudio();
   sounds_ = new SoundBoard(audio_.get(), programDir_, {}, this);
-  gif_ = new GifRecorder([this] { return CaptureForGif(); }, this);
-  gifBanner_ = new Banner(this);
-  waitBanner_ = new Banner(this);
-  waitBanner_->hide();
+  movies_ = new DealMovies(Lend(), this);
   lan_ = new LanGame(table_, settings_, programDir_, this);
   tour_ = new TourGame(table_, settings_, this);
+  ranking_ = new RankingWindows(Lend(), this);
+  tourWindows_ = new TourWindows(Lend(), *tour_, *ranking_, this);
+  account_ = new AccountWindows(Lend(), menu_, this);
   menu_->hide();
   table_->hide();
 
@@ -76,7 +63,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   changeName_ = popup_->addAction(QString(), this, &MainWindow::RenamePlayer);
   popup_->addSeparator();
   popup_->addAction(QString(), this, &MainWindow::ShowSpeed)->setObjectName("Speed");
-  popup_->addAction(QString(), this, &MainWindow::ShowHelp)->setObjectName("Help");
+  popup_->addAction(QString(), this, [this] { icons_->ShowHelp(); })->setObjectName("Help");
   popup_->addAction(QString(), this, &MainWindow::ShowAbout)->setObjectName("About");
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
   popup_->addSeparator();
@@ -117,10 +104,6 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     settings_.clubListMode = settings_.clubListMode == 1 ? 2 : 1;
     ShowMainMenu();
   });
-  auto unavailable = [this](const QString& title) {
-    PlayCue("WOpenFo");
-    Notice(title, W(WordId::NoConnect, settings_.languageIndex));
-  };
   connect(menu_, &MenuScreen::TopTenClicked, this, &MainWindow::ShowLocalTopTen);
   connect(menu_, &MenuScreen::OptionsClicked, this, &MainWindow::ShowOptions);
   optionsEnvironment = [this] {
@@ -128,7 +111,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     if (const QScreen* s = screen()) env.screen = s->availableGeometry().size();
     return env;
   };
-  connect(menu_, &MenuScreen::IconClicked, this, [this, unavailable](const QString& name, const QString& title) {
+  connect(menu_, &MenuScreen::IconClicked, this, [this](const QString& name, const QString& title) {
     if (name == "Tour48") return OpenTournament();
     if (name == "Account48" && online_) {
       ShowAccountWindow(false);
@@ -138,34 +121,28 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
       ShowWorldTopTen();
     else if (name == QLatin1String("Stats"))
       ShowStatistics();
-    else if (!OpenMenuLink(name, title))
-      unavailable(title);
+    else
+      icons_->Open(name, title);
   });
-  connect(menu_, &MenuScreen::StatisticsItemDue, this, [this](int item) {
-    if (!online_) return;
-    if (!clockReader_) clockReader_ = new StatisticsClockReader(online_->Transport(), this);
-    clockReader_->Read(item, online_->Services(), [this, item](std::optional<ClockReading> reading) {
-      if (!reading) return menu_->SetStatisticsFigure(item, std::nullopt);
-      QString who = Cp1251Text(reading->who == "#" ? std::string() : reading->who);
-      if (item >= 6) who = QString::number(reading->number);
-      menu_->SetStatisticsFigure(item, ClockNumberText(reading->number), who);
-    });
-  });
-  WireTournament();
+  connect(menu_, &MenuScreen::StatisticsItemDue, account_, &AccountWindows::ReadFigure);
+  connect(tour_, &TourGame::GameReady, this, &MainWindow::StartTournamentGame, Qt::QueuedConnection);
 
   // The menu's caption picture and link icons.
-  links_ = new MenuLinks(this);
   openPage = [](const QUrl& page) { return QDesktopServices::openUrl(page); };
   saveFileName = [this](const QString& proposed, const QString& filter) {
     return QFileDialog::getSaveFileName(this, QString(), proposed, filter);
   };
+  icons_ = new MenuIcons(
+      Lend(), [this](const QUrl& page) { return openPage(page); },
+      [this](const QString& proposed, const QString& filter) { return saveFileName(proposed, filter); }, this);
   connect(menu_, &MenuScreen::CaptionClicked, this, [this] {
     settings_.captionStyle = static_cast<std::uint8_t>(settings_.captionStyle % 7 + 1);
     ShowMainMenu();
   });
-  connect(links_, &MenuLinks::Finished, this, [this](bool ok) { PlayCue(ok ? "WToMenK" : "WWrongs"); });
 
-  connect(table_, &GameTable::GameToRecord, this, &MainWindow::RecordFinishedGame);
+  connect(table_, &GameTable::GameToRecord, this, [this](const FinishedGame& game) {
+    if (session_) session_->Record(game);
+  });
   connect(table_, &GameTable::ReviewRequested, this, [this](const Game& dealt, const std::vector<DealStep>& steps) {
     auto* review = new ReviewWindow(dealt, steps, settings_, this);
     review->setAttribute(Qt::WA_DeleteOnClose);
@@ -176,11 +153,8 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(table_, &GameTable::TrumpDialogRequested, this, [this](Suit turned) { OpenTrumpDialog(turned); });
   // Every deal is its own recording; the one before it is written first.
   connect(table_->View(), &TableView::DealShown, this, [this] {
-    if (settings_.saveGamesAsGif && screen_ == Screen::Table) StartGifRecording();
+    if (settings_.saveGamesAsGif && screen_ == Screen::Table) movies_->StartDeal();
   }, Qt::QueuedConnection);
-  connect(gif_, &GifRecorder::Written, this, [this](const QString&, const QString&) {
-    if (gif_->Writing() == 0) gifBanner_->hide();
-  });
   connect(table_, &GameTable::CueRequested, this, [this](const QString& name, bool) { PlayCue(name); });
   connect(table_, &GameTable::SayCardRequested, this,
           [this](CardCode card) { sounds_->SayCard(card, ValidLanguage(settings_.languageIndex)); });
@@ -220,8 +194,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
 
   // A played or discarded card sets off the firework where it was clicked.
   connect(table_, &GameTable::MoveMade, this, [this](const Moved& m) {
-    // A rated game's steps go with its settlement, for the service to replay.
-    if (rated_ && player_.seat == kAccountSeat) rated_->RecordStep(m);
+    if (session_) session_->MoveMade(m);
     if (settings_.saluteCards && m.player == 2 && (m.move.kind == MoveKind::Play || m.move.kind == MoveKind::Discard))
       ClickAnimationAtPointer();
   });
@@ -263,16 +236,15 @@ bool MainWindow::StartUp() {
   // intro runs; the start is counted once the addresses are known.
   if (!online_) {
     online_ = new OnlineSession(programDir_, settings_, this);
-    menuQueue_ = new WebQueue(online_->Transport(), this);
     // The addresses the directory gave reach the settings file with the
     // next save, so the next run starts from them.
     connect(online_, &OnlineSession::servicesResolved, this,
             [this] { CopyResolvedAddresses(online_->Services(), settings_); });
     connect(online_, &OnlineSession::accountChanged, this, [this] {
-      if (screen_ == Screen::Menu) ShowAccountOnMenu();
+      if (screen_ == Screen::Menu) account_->ShowOnMenu();
     });
     const bool reportOff = CheckClubFile(ClubFilePath(programDir_, false)).startReportOff;
-    connect(online_, &OnlineSession::servicesResolved, this, [this, reportOff] { ReportStart(reportOff); });
+    connect(online_, &OnlineSession::servicesResolved, this, [this, reportOff] { ranking_->ReportStart(reportOff); });
     online_->Start();
     radioChat_->Start(*online_);
   }
@@ -416,34 +388,6 @@ void MainWindow::LayoutExtras() {
                      screen_ == Screen::Menu);
 }
 
-QImage MainWindow::CaptureForGif() {
-  if (settings_.gifCaptureMode == 2) {
-    // The window's rectangle on the screen, frame included; where the
-    // screen cannot be read (some compositors refuse) the window itself.
-    if (QScreen* s = screen()) {
-      const QRect r = frameGeometry();
-      const QImage shot = s->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
-      if (!shot.isNull()) return shot;
-    }
-  }
-  return grab().toImage();
-}
-
-void MainWindow::FinishGifRecording() {
-  if (!gif_->Recording()) return;
-  if (gif_->FrameCount() > 0)
-    gifBanner_->Show(W(WordId::CreatingGif, settings_.languageIndex), {175, 40},
-                     DesignFont(settings_.fontDecor, ScaledFontHeight(20, settings_.scaleSerif), true), 10);
-  gif_->Finish(QString::fromStdString(programDir_.string()));
-}
-
-void MainWindow::StartGifRecording() {
-  // A deal in the middle of a game: the one before goes to its own file
-  // while this one records; the banner is for the end of the game.
-  if (gif_->Recording()) gif_->Finish(QString::fromStdString(programDir_.string()));
-  gif_->Start(settings_.gifFrameDelay);
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // Buttons of the menu and of the dialogs set off the firework.
   if (event->type() == QEvent::MouseButtonRelease && settings_.saluteButtons &&
@@ -470,13 +414,10 @@ void MainWindow::SetWindowColour() {
 
 void MainWindow::ShowMainMenu() {
   const bool freshMenu = screen_ != Screen::Menu;
-  FinishGifRecording();
+  movies_->Finish();
   table_->hide();
   table_->AbandonGame();
-  // A LAN game needs a new connection each time.
-  lan_->End();
-  lanGame_ = false;
-  EndTournamentGame();
+  EndSession();
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
   const TableLook look = Look();
   menu_->SetBackground(packs_.menuBackground);
@@ -489,59 +430,7 @@ void MainWindow::ShowMainMenu() {
   if (settings_.musicOn) sounds_->PlaySong(true);
   LayoutExtras();
   radioChat_->MenuShown(freshMenu);
-  ShowAccountOnMenu();
-}
-
-void MainWindow::ShowAccountOnMenu() {
-  if (!online_) return;
-  const auto& user = online_->User();
-  menu_->SetAccount(static_cast<int>(online_->State()), user ? Cp1251Text(user->nick) : QString());
-  if (!user || settings_.multiplayerMode) {
-    menu_->SetAccountRow({});
-    return;
-  }
-  // The fifth club button shows the account as the service keeps it; the
-  // member's row stays when the record cannot be read.
-  const AccountUser account = *user;
-  menuQueue_->Send(online_->Services().account, ReadGameRecordRequest(account.nick, account.pw),
-                   [this, account](WebResult result) {
-                     const auto record = result.ok ? ReadGameRecordReply(result.body) : std::nullopt;
-                     const auto& now = online_->User();
-                     if (!record || !now || now->nick != account.nick) {
-                       menu_->SetAccountRow({});
-                       return;
-                     }
-                     QString nick = Cp1251Text(account.nick);
-                     menu_->SetAccountRow(nick.leftJustified(20, ' ') + QString::number(record->konL).rightJustified(4) +
-                                          QString::number(record->score).rightJustified(7) +
-                                          QString::number(record->rating, 'f', 2).rightJustified(10));
-                   });
-}
-
-void MainWindow::ShowAccountWindow(bool ratedEntrance) {
-  if (!online_) return;
-  PlayCue("WOpenFo");
-  AccountWindow::Options options;
-  options.ratedEntrance = ratedEntrance && static_cast<bool>(startRatedGame);
-  options.gameUnderWay = screen_ == Screen::Table && table_->GameRunning();
-  auto* window = new AccountWindow(*online_, settings_, options, this, DressWindow(programDir_, settings_, kAccountDress));
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->openCardEditor = [this, window]() -> QDialog* {
-    auto* editor = new CardEditor(*online_, settings_, window, DressWindow(programDir_, settings_, kCardEditorDress));
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->open();
-    return editor;
-  };
-  connect(window, &QDialog::finished, this, [this, ratedEntrance] {
-    if (ratedEntrance && online_->State() == AccountState::PlayingRated && startRatedGame) startRatedGame();
-  });
-  window->open();
-}
-
-void MainWindow::ShowPassport() {
-  PlayCue("WOpenFo");
-  PassportWindow window(settings_, this, DressWindow(programDir_, settings_, kPassportDress));
-  window.exec();
+  account_->ShowOnMenu();
 }
 
 void MainWindow::PlayCue(const QString& name) { sounds_->PlayCue(name); }
@@ -647,7 +536,7 @@ void MainWindow::ChoosePlayer(int seat) {
   } else {
     player = NewClubPlayer(answer->nick, answer->password);
   }
-  StartGame(player);
+  StartGame(ClubGame(Host(), player, *lan_));
 }
 
 void MainWindow::OpenTable() {
@@ -668,81 +557,50 @@ void MainWindow::OpenTable() {
   sounds_->PlaySong(false);
 }
 
-void MainWindow::StartGame(const ClubPlayer& player) {
-  player_ = player;
-  OpenTable();
-  for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(true);
-  changeName_->setEnabled(player.seat != kAccountSeat);
-  GameSetup setup;
-  setup.playerName = Cp1251Text(player.name).trimmed().toStdString();
-  setup.gamesPlayed = player.gamesPlayed;
-  setup.cycleTotal = player.initialScore;
-  setup.showCardsAtEnd = settings_.showCardsAtEnd;
-  lanGame_ = settings_.multiplayerMode && lan_->Active();
-  if (!lanGame_) {
-    if (rated_ && player.seat == kAccountSeat) rated_->Prepare(setup);
-    // A rated game keeps Normal, so that ratings stay comparable.
-    if (player.seat == kAccountSeat)
-      table_->StartGame(setup);
-    else
-      table_->StartAgainstComputer(setup, LevelOfSetting(settings_.computerLevel));
-    return;
-  }
-  lan_->Prepare(setup);
-  setup.opponentName = Cp1251Text(setup.opponentName).toStdString();
-  table_->StartGame(setup, std::make_unique<PeerSeatOne>());
-  lan_->Opened();
+SessionHost MainWindow::Host() {
+  SessionHost host;
+  static_cast<WindowHost&>(host) = Lend();
+  host.table = table_;
+  host.clubFile = ClubFile();
+  host.clubWritable = clubWritable_;
+  host.offerTopTen = [this](int cycleScore) {
+    ranking_->ShowTopTenWriter(cycleScore, [this] { openPassport(); }, [this] { table_->ResumeTimeline(); });
+  };
+  host.openTournament = [this] { OpenTournament(); };
+  return host;
 }
 
-void MainWindow::RecordFinishedGame(const FinishedGame& game) {
-  if (tourGame_) return RecordTournamentGame();
-  ReportGame(game);
-  if (player_.seat == kAccountSeat) {
-    FinishRatedGame(game);
-    return;
-  }
-  // The table stays where it is until the records are written and any
-  // message about them has been read.
-  table_->HoldTimeline();
-  table_->View()->ShowWaitBanner(true);
-  const GameRecordPlan plan = PlanGameRecord(lanGame_ ? GameKind::kLan : GameKind::kLocal, player_,
-                                             lanGame_ ? lan_->OpponentName() : std::string(), game.result,
-                                             game.practice);
-  if (auto written = AppendHistoryEntries(programDir_, {plan.entry}, HistoryStampNow()); !written.ok())
-    Inform(Cp1251Text(written.error()));
-  if (!plan.toClub) {
-    table_->View()->ShowWaitBanner(false);
-    // The table goes on once the window saying so is closed.
-    NoticeWindow* notice = ShowNotice(this, settings_, W(WordId::PracticeGame, settings_.languageIndex));
-    connect(notice, &QObject::destroyed, table_, &GameTable::ResumeTimeline);
-    return;
-  }
-  auto recorded = RecordGameResult(ClubFile(), player_, game.result, clubWritable_);
-  table_->View()->ShowWaitBanner(false);
-  if (!recorded.ok()) Inform(Cp1251Text(recorded.error()));
-  if (recorded.ok()) player_ = AfterRecordedGame(player_, recorded.value());
-  if (game.cycleComplete && recorded.ok()) {
-    // The menu returns once the window is closed; the table waits without
-    // a loop of its own.
-    const GameRecordOutcome& o = recorded.value();
-    auto* window = new EndOfCycleWindow(o.place, o.cycleScore, CycleMode::kLocal, settings_, this,
-                                        DressWindow(programDir_, settings_, kEndOfCycleDress));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    // After a cycle against the computer the world top ten is offered the
-    // cycle's score; the table goes on once that window is closed too.
-    const bool offer = !lanGame_;
-    const int cycleScore = o.cycleScore;
-    connect(window, &QDialog::finished, this, [this, offer, cycleScore] {
-      if (offer)
-        ShowTopTenWriter(cycleScore);
-      else
-        table_->ResumeTimeline();
-    });
-    PlayCue(QString::fromStdString(window->Content().cue));
-    window->open();
-    return;
-  }
-  table_->ResumeTimeline();
+WindowHost MainWindow::Lend() {
+  WindowHost host;
+  host.window = this;
+  host.settings = &settings_;
+  host.programDir = programDir_;
+  host.online = [this] { return online_; };
+  host.cue = [this](const QString& cue) { PlayCue(cue); };
+  host.notice = [this](const QString& line1, const QString& line2) { Notice(line1, line2); };
+  host.inform = [this](const QString& text) { Inform(text); };
+  return host;
+}
+
+void MainWindow::StartTournamentGame() {
+  if (tour_->Playing() == false) return;
+  if (TourWindow* window = tourWindows_->Window()) window->close();
+  StartGame(std::make_unique<TourSession>(Host(), *tour_));
+}
+
+void MainWindow::StartGame(std::unique_ptr<GameSession> session) {
+  session_ = std::move(session);
+  OpenTable();
+  for (QAction* a : {quit_, genCount_}) a->setEnabled(true);
+  changeName_->setEnabled(session_->RenamablePlayer() != nullptr);
+  session_->Start();
+  session_->Opened();
+}
+
+void MainWindow::EndSession() {
+  if (!session_) return;
+  std::unique_ptr<GameSession> ended = std::move(session_);
+  ended->End();
 }
 
 void MainWindow::LeaveGameToMenu() {
@@ -751,15 +609,7 @@ void MainWindow::LeaveGameToMenu() {
   if (!Ask(W(WordId::LeaveToMenuQuestion, settings_.languageIndex) + "\n" +
            W(WordId::AllDataLost, settings_.languageIndex)))
     return;
-  if (table_->GameRunning() && !tourGame_) {
-    if (auto dropped = DropCurrentMember(ClubFile(), player_.seat, clubWritable_); !dropped.ok())
-      Inform(Cp1251Text(dropped.error));
-  }
-  // The charge made before a rated game stays: the game counts as lost.
-  if (player_.seat == kAccountSeat && rated_) {
-    rated_->deleteLater();
-    rated_ = nullptr;
-  }
+  if (session_) session_->Leave(table_->GameRunning());
   if (online_ && online_->State() == AccountState::PlayingRated) online_->SetAccount(online_->User(), AccountState::SignedIn);
   ShowMainMenu();
 }
@@ -772,16 +622,14 @@ void MainWindow::closeEvent(QCloseEvent* e) {
       e->ignore();
       return;
     }
-    if (auto dropped = tourGame_ ? Status{} : DropCurrentMember(ClubFile(), player_.seat, clubWritable_);
-        !dropped.ok())
-      Inform(Cp1251Text(dropped.error));
+    if (session_) session_->Leave(true);
   }
   if (startedUp_) {
     if (auto saved = SaveSettings(programDir_, settings_); !saved.ok()) Inform(Cp1251Text(saved.error));
   }
   timer1_.stop();
   songTimer_.stop();
-  FinishGifRecording();
+  movies_->Finish();
   sounds_->PlaySong(false);
   if (startedUp_) radioChat_->Save();
   e->accept();
@@ -791,30 +639,6 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
   if (screen_ == Screen::Intro) return;
   // Shown, not run: the table's timers and the game go on while it is open.
   popup_->popup(e->globalPos());
-}
-
-void MainWindow::ShowHelp() {
-  PlayCue("WOpenFo");
-  OpenLocalHandbook();
-}
-
-void MainWindow::OpenLocalHandbook() {
-  const HandbookPage help = FindHandbook(programDir_, ValidLanguage(settings_.languageIndex));
-  openPage(QUrl::fromLocalFile(QString::fromStdString(help.page.string())));
-}
-
-// The menu's "Help": the handbook on the web when its server answers, the
-// one laid out beside the program otherwise.
-void MainWindow::OpenOnlineHelp() {
-  PlayCue("WOpenFo");
-  const int language = ValidLanguage(settings_.languageIndex);
-  const std::string code = FindHandbook(programDir_, language).translated ? HandbookLanguageCode(language) : "en";
-  const QUrl page = online_ ? MenuLinks::PageFor("Help48", online_->Addresses(), *QRandomGenerator::global(), code)
-                            : QUrl();
-  if (page.isEmpty()) return OpenLocalHandbook();
-  links_->Probe(page, [this, page](bool answers) {
-    if (!answers || !openPage(page)) OpenLocalHandbook();
-  });
 }
 
 void MainWindow::OpenTrumpDialog(Suit turned) {
@@ -833,76 +657,33 @@ void MainWindow::ShowHistory() {
 void MainWindow::ShowGeneralScore() {
   if (screen_ != Screen::Table || !table_->CurrentGame()) return;
   PlayCue("WOpenFo");
-  GeneralScoreInput input;
-  input.playerName = player_.name;
-  input.values = LocalCountValues(player_, table_->View()->Scores().scores[2]);
-  if (online_) input.accountState = static_cast<int>(online_->State());
-  if (lanGame_) input.mode = ScoreMode::kLan;
-  if (player_.seat == kAccountSeat) {
-    input.mode = ScoreMode::kRated;
-    input.accountState = static_cast<int>(AccountState::PlayingRated);
-    input.values = AccountCountValues(player_, table_->View()->Scores().scores[2], ratedStart_.konL, ratedStart_.rating);
-  }
+  if (!session_) return;
+  const GeneralScoreInput input = session_->Score(table_->View()->Scores().scores[2]);
   GeneralScoreWindow window(input, settings_, this, DressWindow(programDir_, settings_, kGeneralScoreDress));
   window.exec();
 }
 
 void MainWindow::RenamePlayer() {
-  if (screen_ != Screen::Table || !table_->GameRunning()) return;
+  if (screen_ != Screen::Table || !table_->GameRunning() || !session_ || !session_->RenamablePlayer()) return;
   PlayCue("WOpenFo");
   WelcomeInput input;
   input.seat = kNewPlayerSeat;
   input.renaming = true;
-  input.playerNick = player_.name;
+  input.playerNick = session_->RenamablePlayer()->name;
   const std::optional<WelcomeResult> answer = welcome(input);
-  if (!answer) return;
-  auto slot = RenameMember(ClubFile(), player_, answer->nick, answer->password, clubWritable_);
-  if (!slot.ok()) {
-    Inform(Cp1251Text(slot.error()));
-    return;
-  }
-  if (IsMemberSeat(player_.seat)) player_.seat = slot.value();
-  player_.name = answer->nick;
-  while (!player_.name.empty() && player_.name.back() == ' ') player_.name.pop_back();
-  player_.password = answer->password;
-  table_->Rename(Cp1251Text(player_.name).toStdString());
-  Inform(W(WordId::NameChanged, settings_.languageIndex) + Cp1251Text(answer->nick));
+  if (!answer || !session_) return;
+  session_->Rename(answer->nick, answer->password);
 }
 
-// The link icons of the menu: a page opens in the desktop's browser, the
-// mobile package is saved where the player says.
-bool MainWindow::OpenMenuLink(const QString& icon, const QString& title) {
-  if (icon == "Help48") {
-    OpenOnlineHelp();
-    return true;
-  }
-  if (!online_) return false;
-  const Deployment& addresses = online_->Addresses();
-  if (icon == "Android") {
-    const QString game = QStringLiteral("\"%1\"").arg(Utf8(TitleTable(0, kEnglish)));
-    const QUrl package = MenuLinks::PackageFor(addresses);
-    if (package.isEmpty()) {
-      Notice(game + QStringLiteral(" in Apk is temporarily unavailable!"));
-      return true;
-    }
-    if (MenuLinks::IsWebPage(package)) {
-      // No package to save: the page tells where the game is to be had.
-      PlayCue("WOpenFo");
-      if (!openPage(package)) Notice(title, W(WordId::NoConnect, settings_.languageIndex));
-      return true;
-    }
-    const QString file = package.fileName().isEmpty() ? QStringLiteral("Quarlo.apk") : package.fileName();
-    const QString suffix = QFileInfo(file).suffix();
-    const QString filter = suffix.isEmpty() ? QString() : QStringLiteral("*.%1 (*.%1)").arg(suffix);
-    const QString target = saveFileName(QString::fromStdString((programDir_ / file.toStdString()).string()), filter);
-    if (!target.isEmpty() && !links_->Save(package, target)) PlayCue("WWrongs");
-    return true;
-  }
-  if (icon != "AdvGiftR" && icon != "AdvGiftG") return false;
-  PlayCue("WOpenFo");
-  const QUrl page = MenuLinks::PageFor(icon, addresses, *QRandomGenerator::global());
-  if (page.isEmpty() || !openPage(page)) Notice(title, W(WordId::NoConnect, settings_.languageIndex));
-  return true;
+void MainWindow::StartRatedGame() {
+  RatedGameHooks hooks;
+  hooks.cue = [this](const QString& cue) { PlayCue(cue); };
+  hooks.ask = [this](const QString& text, std::function<void(bool)> answer) { askLater(text, std::move(answer)); };
+  account_->ChargeRatedGame(
+      Host(), std::move(hooks), [this](std::unique_ptr<GameSession> session) { StartGame(std::move(session)); },
+      [this] {
+        if (screen_ == Screen::Menu) ShowMainMenu();
+      });
 }
 
 }  // namespace quarlo

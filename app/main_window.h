@@ -10,10 +10,15 @@
 #include <QWidget>
 #include <filesystem>
 
+#include "app/sessions/game_session.h"
 #include "app/sessions/lan_game.h"
 #include "app/sessions/tour_game.h"
+#include "app/account_windows.h"
+#include "app/ranking_windows.h"
+#include "app/tour_windows.h"
+#include "app/window_host.h"
 #include "windows/tournament/tour_window.h"
-#include "app/menu_links.h"
+#include "app/menu_icons.h"
 #include "engine/game.h"
 #include "online/service_requests.h"
 #include "records/club_file.h"
@@ -25,7 +30,7 @@
 #include "windows/welcome/welcome_checks.h"
 #include "table/game_table.h"
 #include "table/banner.h"
-#include "extras/gif/gif_recorder.h"
+#include "app/deal_movies.h"
 #include "table/intro_screen.h"
 #include "table/menu_screen.h"
 #include "ui/sound_board.h"
@@ -53,16 +58,21 @@ class MainWindow : public QWidget {
   IntroScreen* Intro() { return intro_; }
   const Settings& CurrentSettings() const { return settings_; }
   SoundBoard* Sounds() { return sounds_; }
-  GifRecorder* Recorder() { return gif_; }
+  GifRecorder* Recorder() { return movies_->Recorder(); }
   // The web services and the signed-in account; made by StartUp.
   OnlineSession* Online() { return online_; }
   // The account window from the menu's icon (`ratedEntrance` false) or from
   // the account's club button; it runs window-modal and returns at once.
-  void ShowAccountWindow(bool ratedEntrance);
+  void ShowAccountWindow(bool ratedEntrance) {
+    const bool gameUnderWay = screen_ == Screen::Table && table_->GameRunning();
+    account_->Show(gameUnderWay, ratedEntrance && startRatedGame ? [this] {
+      if (startRatedGame) startRatedGame();
+    } : std::function<void()>());
+  }
   // Starts a rated game once the account window closed with the global
   // rating chosen; while nothing is set, the window does not offer it.
   std::function<void()> startRatedGame;
-  void ShowPassport();
+  void ShowPassport() { account_->ShowPassport(); }
   // Chat and news, the radio and the music player.
   RadioChat* Extras() { return radioChat_; }
   // Start-up: settings, club checks, intro. False when the program must end.
@@ -79,10 +89,6 @@ class MainWindow : public QWidget {
   // The same dialog in network mode: connects before it answers.
   std::function<std::optional<WelcomeResult>(const WelcomeInput& input)> lanWelcome;
 
-  // A finished game the player left: history entry, club record, rating,
-  // and the end-of-cycle window after every twentieth game.
-  void RecordFinishedGame(const FinishedGame& game);
-
   // A game for the global rating, once the account window closed with the
   // account playing for it: the service is charged with a loss first, and
   // only then does the table open.
@@ -93,9 +99,9 @@ class MainWindow : public QWidget {
   // The passport editor, from the top ten writer.
   std::function<void()> openPassport;
   // The world top ten, the statistics and the local top ten windows.
-  void ShowWorldTopTen();
-  void ShowStatistics();
-  void ShowLocalTopTen();
+  void ShowWorldTopTen() { ranking_->ShowWorldTopTen(); }
+  void ShowStatistics() { ranking_->ShowStatistics(); }
+  void ShowLocalTopTen() { ranking_->ShowLocalTopTen(); }
 
   // The options window over the main menu; tests drive it through the
   // environment they give.
@@ -104,15 +110,15 @@ class MainWindow : public QWidget {
 
   // The tournament window from the menu's tournament picture, and again
   // after every tournament game. Nothing without a signed-in account.
-  void OpenTournament();
-  TourWindow* TournamentWindow() const { return tourWindow_; }
+  void OpenTournament() { tourWindows_->Open(); }
+  TourWindow* TournamentWindow() const { return tourWindows_->Window(); }
 
   // The menu's link icons (app/menu_links.h). Tests replace the browser and
   // the save dialog: the dialog gets the proposed path and a filter and
   // answers the chosen path, empty on cancel.
   std::function<bool(const QUrl& page)> openPage;
   std::function<QString(const QString& proposed, const QString& filter)> saveFileName;
-  MenuLinks* Links() { return links_; }
+  MenuLinks* Links() { return icons_->Links(); }
 
  signals:
   // The sound and music switches of the options window, as they change;
@@ -130,7 +136,12 @@ class MainWindow : public QWidget {
  private:
   void ShowMainMenu();
   void ChoosePlayer(int seat);
-  void StartGame(const ClubPlayer& player);
+  // The session's game on the table.
+  void StartGame(std::unique_ptr<GameSession> session);
+  // What the sessions use of this window.
+  SessionHost Host();
+  // The menu again: the session of the game that was on the table ends.
+  void EndSession();
   // The table instead of the menu, paced by the options.
   void OpenTable();
   void Timer1Tick();
@@ -143,12 +154,8 @@ class MainWindow : public QWidget {
   // The one-second check that keeps the song going on the intro and menu.
   void SongTick();
   std::optional<WelcomeResult> DefaultWelcome(const WelcomeInput& input);
-  void ShowHelp();
-  void OpenLocalHandbook();
-  void OpenOnlineHelp();
-  // A link icon of the menu; false for an icon that is not a link.
-  bool OpenMenuLink(const QString& icon, const QString& title);
-  MenuLinks* links_ = nullptr;
+  // The link icons of the menu and the popup's "Help".
+  MenuIcons* icons_ = nullptr;
   void ShowSpeed();
   void ShowAbout();
   void OpenTrumpDialog(Suit turned);
@@ -156,13 +163,8 @@ class MainWindow : public QWidget {
   void ShowGeneralScore();
   void RenamePlayer();
   std::filesystem::path ClubFile() const;
-  RankingAccess Ranking() const;
-  // The statistics service hears of every start and every finished game.
-  void ReportStart(bool reportOff);
-  void ReportGame(const FinishedGame& game);
-  void FinishRatedGame(const FinishedGame& game);
-  void ShowTopTenWriter(int cycleScore);
-  void ShowWaitBanner(bool on);
+  // What the wiring of the windows uses of this window.
+  WindowHost Lend();
 
   std::filesystem::path programDir_;
   Settings settings_;
@@ -171,52 +173,34 @@ class MainWindow : public QWidget {
   MenuScreen* menu_;
   GameTable* table_;
   LanGame* lan_;
-  bool lanGame_ = false;  // the game on the table is a LAN game
+  std::unique_ptr<GameSession> session_;  // the game on the table
   QTimer timer1_;
   std::unique_ptr<audio::Audio> audio_;
   SoundBoard* sounds_;
   QTimer songTimer_;
-  GifRecorder* gif_;
-  Banner* gifBanner_;
-  QImage CaptureForGif();
-  void StartGifRecording();
+  DealMovies* movies_;
   // The window's own colour under the pictures, by screen and background.
   void SetWindowColour();
   // The firework at the mouse pointer, when the graphics pack has it.
   void ClickAnimationAtPointer();
   QImage touchStrip_;
-  void FinishGifRecording();
   QMenu* popup_;
   QAction* quit_;
   QAction* genCount_;
   QAction* changeName_;
-  ClubPlayer player_;
   HistoryViewState historyState_;
   bool clubWritable_ = true;
   bool closing_ = false;
   bool startedUp_ = false;
   OnlineSession* online_ = nullptr;
-  // The account on the menu: the lamp and the fifth club button.
-  void ShowAccountOnMenu();
-  class WebQueue* menuQueue_ = nullptr;
-  RatedGameService* rated_ = nullptr;
-  // The game record as read before the rated game on the table.
-  GameRecord ratedStart_;
-  StatisticsClockReader* clockReader_ = nullptr;
-  Banner* waitBanner_;
-  int topTenChoice_ = 3;  // the world top ten's table, remembered for the run
+  // The account window, the passport and the account on the menu.
+  AccountWindows* account_;
+  RankingWindows* ranking_;
 
-  // The online tournament (app/sessions/tour_game.h, windows/tournament/tour_window.h).
-  void WireTournament();
+  // The online tournament (app/sessions/tour_game.h, app/tour_windows.h).
   void StartTournamentGame();
-  void RecordTournamentGame();
-  void ReadStandingAfter(const TourPlayer& before, int attempt,
-                         std::function<void(std::optional<TourStanding>)> done);
-  void EndTournamentGame();
   TourGame* tour_;
-  QPointer<TourWindow> tourWindow_;
-  bool tourGame_ = false;      // the game on the table is a tournament game
-  bool reopenTour_ = false;    // the tournament window follows the menu
+  TourWindows* tourWindows_;
 
   // Chat and news, radio and music player (app/radio_chat.h): the popup's
   // "Radio" and "Chat" items and the pictures on the menu.

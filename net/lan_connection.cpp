@@ -2,7 +2,6 @@
 
 #include <QHostAddress>
 
-#include "net/flood_limit.h"
 
 namespace quarlo {
 
@@ -74,12 +73,7 @@ void LanConnection::OnReadable() {
       if (e.kind == LinkEvent::Kind::Send) {
         Send(e.text);
       } else if (e.kind == LinkEvent::Kind::Connected) {
-        holding_ = true;
         emit HandshakeDone(e.text);
-      } else if (holding_) {
-        // A peer has no reason to send more than a deal and a few steps
-        // before the game is set up here.
-        if (held_.size() < kMostQueuedSteps) held_.push_back(e);
       } else {
         Emit(e);
       }
@@ -93,19 +87,6 @@ void LanConnection::Emit(const LinkEvent& e) {
     case LinkEvent::Kind::Step: emit StepReceived(e.move); break;
     case LinkEvent::Kind::Deal: emit DealReceived(e.pack); break;
     default: break;
-  }
-}
-
-void LanConnection::Resume() {
-  holding_ = false;
-  std::vector<LinkEvent> held;
-  held.swap(held_);
-  for (const LinkEvent& e : held) {
-    if (holding_) {
-      held_.push_back(e);
-      continue;
-    }
-    Emit(e);
   }
 }
 

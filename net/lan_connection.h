@@ -31,11 +31,6 @@ class LanConnection : public QObject {
   bool Listen(quint16 port, QString* error = nullptr);
   // Guest: starts connecting; the hello goes out once the connection is up.
   void Connect(const QString& address, quint16 port);
-  // After the handshake the link holds what the peer sends until the owner
-  // has set up the game and calls this: a deal that follows the host's
-  // answer at once is not lost while the table opens.
-  void Resume();
-
   // Closes the peer's connection and the listening port; no signal follows.
   void Close();
   void CloseListener();
@@ -70,8 +65,6 @@ class LanConnection : public QObject {
   void Emit(const LinkEvent& e);
 
   PeerLink link_;
-  bool holding_ = false;
-  std::vector<LinkEvent> held_;
   QTcpServer* server_ = nullptr;
   QTcpSocket* peer_ = nullptr;
 };

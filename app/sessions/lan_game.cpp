@@ -10,7 +10,6 @@
 #include "ui/dialog_look.h"
 #include "windows/lan/lan_wait_window.h"
 #include "windows/welcome/welcome_dialog.h"
-#include "net/flood_limit.h"
 #include "ui/window_dress.h"
 #include "ui/screen_text.h"
 
@@ -23,7 +22,12 @@ constexpr std::uint32_t kGuestChatColor = 0x800000;  // navy
 }  // namespace
 
 LanGame::LanGame(GameTable* table, Settings& settings, std::filesystem::path programDir, QWidget* window)
-    : QObject(window), table_(table), settings_(settings), programDir_(std::move(programDir)), window_(window) {}
+    : QObject(window),
+      table_(table),
+      settings_(settings),
+      programDir_(std::move(programDir)),
+      window_(window),
+      feed_(table) {}
 
 LanGame::~LanGame() { Release(); }
 
@@ -46,6 +50,7 @@ std::optional<WelcomeResult> LanGame::Connect(const WelcomeInput& given) {
             Release();
             const LinkRole role = choice.host ? LinkRole::Host : LinkRole::Guest;
             link_ = new LanConnection(role, result.nick, this);
+            Follow(link_);
             if (choice.host) {
               QString why;
               if (!link_->Listen(choice.port, &why)) {
@@ -92,6 +97,34 @@ std::optional<WelcomeResult> LanGame::Connect(const WelcomeInput& given) {
   return dialog.Result();
 }
 
+void LanGame::Follow(LanConnection* link) {
+  feed_.Hold();
+  // A new peer (the host's guest may leave and another come): nothing of
+  // the last one is kept.
+  connect(link, &LanConnection::HandshakeDone, this, [this] { feed_.Hold(); });
+  connect(link, &LanConnection::StepReceived, this,
+          [this](const Move& move) { feed_.ToTable([this, move] { table_->FromSeatOne(move); }); });
+  connect(link, &LanConnection::DealReceived, this, [this](const Pack& pack) {
+    feed_.ToTable([this, pack] {
+      if (!dealt_) {
+        // The first deal of the game: the chat starts afresh and opens.
+        dealt_ = true;
+        chat_->Clear();
+        chat_->SetInputEnabled(true);
+        table_->View()->SetFarNotice({});
+      }
+      table_->FromLeader(pack);
+    });
+  });
+  connect(link, &LanConnection::ChatReceived, this, [this](const std::string& text) {
+    feed_.Beside([this, text] {
+      if (!chat_) return;
+      emit CueRequested(QStringLiteral("WToMenK"));
+      chat_->AddLine(Cp1251Text(text));
+    });
+  });
+}
+
 void LanGame::Prepare(GameSetup& setup) const {
   const bool host = Role() == LinkRole::Host;
   setup.leads = host;
@@ -120,24 +153,6 @@ void LanGame::Opened() {
   connect(table_, &GameTable::MoveMade, link_, [this](const Moved& moved) {
     if (link_) link_->SendMove(moved);
   });
-  connect(link_, &LanConnection::StepReceived, this, [this](const Move& move) {
-    if (table_->PendingInputs() < kMostQueuedSteps) table_->FromSeatOne(move);
-  });
-  connect(link_, &LanConnection::DealReceived, this, [this](const Pack& pack) {
-    if (table_->PendingInputs() >= kMostQueuedSteps) return;
-    if (!dealt_) {
-      // The first deal of the game: the chat starts afresh and opens.
-      dealt_ = true;
-      chat_->Clear();
-      chat_->SetInputEnabled(true);
-      table_->View()->SetFarNotice({});
-    }
-    table_->FromLeader(pack);
-  });
-  connect(link_, &LanConnection::ChatReceived, this, [this](const std::string& text) {
-    emit CueRequested(QStringLiteral("WToMenK"));
-    chat_->AddLine(Cp1251Text(text));
-  });
   connect(link_, &LanConnection::PeerLost, this, [this] {
     if (chat_) chat_->SetInputEnabled(false);
     PeerGone();
@@ -152,7 +167,7 @@ void LanGame::Opened() {
     dealt_ = true;
     link_->SendFirstDeal(table_->CurrentGame()->Deal().pack);
   }
-  link_->Resume();
+  feed_.Open();
 }
 
 void LanGame::PeerGone() {
@@ -177,6 +192,7 @@ void LanGame::PeerGone() {
 
 void LanGame::End() {
   Release();
+  feed_.Hold();
   table_->removeEventFilter(this);
   if (chat_) {
     chat_->deleteLater();

@@ -18,6 +18,7 @@
 #include "windows/welcome/welcome_checks.h"
 #include "table/game_table.h"
 #include "table/table_chat.h"
+#include "app/sessions/table_link.h"
 
 namespace quarlo {
 
@@ -56,6 +57,8 @@ class LanGame : public QObject {
 
  private:
   void Release();
+  // Steps, deals and chat of a new link go through the feed.
+  void Follow(LanConnection* link);
   void PlaceChat();
   void PeerGone();
 
@@ -65,6 +68,8 @@ class LanGame : public QObject {
   QWidget* window_;
   LanConnection* link_ = nullptr;
   TableChat* chat_ = nullptr;
+  // What the peer sends, held while the table opens.
+  TableLink feed_;
   bool dealt_ = false;
   bool hosted_ = false;
 };

@@ -3,7 +3,6 @@
 #include <QEvent>
 
 #include "app/sessions/person_chat.h"
-#include "net/flood_limit.h"
 #include "records/cp1251.h"
 #include "ui/dialog_look.h"
 #include "ui/screen_text.h"
@@ -23,7 +22,7 @@ constexpr std::array<std::uint32_t, 5> kSeatChatColor = {0, 0x000080, 0x800000, 
 }  // namespace
 
 TourGame::TourGame(GameTable* table, Settings& settings, QWidget* window)
-    : TourSeatLink(window), table_(table), settings_(settings), window_(window) {
+    : TourSeatLink(window), table_(table), settings_(settings), window_(window), feed_(table) {
   timerTimer_.setInterval(1000);
   connect(&timerTimer_, &QTimer::timeout, this, &TourGame::Tick);
   connect(table_, &GameTable::InputTaken, this, &TourGame::AfterInput);
@@ -89,11 +88,7 @@ void TourGame::JudgeCloseWhenShown() {
   // The relay closes the table right after the last frames of a finished
   // game, which may still be on their way through the table: only once they
   // are shown does it tell a finished game from a lost server.
-  if (!opened_) {
-    held_.push_back([this] { JudgeCloseWhenShown(); });
-    return;
-  }
-  table_->AfterShown([this] { JudgeClose(); });
+  feed_.WhenOpen([this] { table_->AfterShown([this] { JudgeClose(); }); });
 }
 
 void TourGame::JudgeClose() {
@@ -123,31 +118,22 @@ void TourGame::Drop() {
 void TourGame::OnDeal(const Pack& pack) {
   if (!playing_) {
     playing_ = true;
-    opened_ = false;
-    firstDeal_ = pack;
-    held_.clear();
+    feed_.Hold();
+    feed_.ToTable([this, pack] { table_->FromLeader(pack); });
     opponent_.clear();
     emit OpponentWanted(table_n_, 3 - seat_);
     return;
   }
-  if (!opened_) {
-    if (held_.size() < kMostQueuedSteps) held_.push_back([this, pack] { OnDeal(pack); });
-    return;
-  }
-  if (table_->PendingInputs() < kMostQueuedSteps) table_->FromLeader(pack);
+  feed_.ToTable([this, pack] { table_->FromLeader(pack); });
 }
 
 void TourGame::OnStep(const Move& move) {
   if (!playing_) return;
-  if (!opened_) {
-    if (held_.size() < kMostQueuedSteps) held_.push_back([this, move] { OnStep(move); });
-    return;
-  }
-  if (table_->PendingInputs() < kMostQueuedSteps) table_->FromSeatOne(move);
+  feed_.ToTable([this, move] { table_->FromSeatOne(move); });
 }
 
 void TourGame::OpponentKnown(const std::string& nick) {
-  if (!playing_ || opened_) return;
+  if (!playing_ || feed_.Opened()) return;
   opponent_ = nick.empty() || nick == "X" ? std::string("?") : nick;
   emit GameReady();
 }
@@ -162,7 +148,6 @@ void TourGame::Prepare(GameSetup& setup) const {
 }
 
 void TourGame::Opened() {
-  opened_ = true;
   delete chat_;
   chat_ = OpenPersonChat(table_, kSeatChatColor[static_cast<std::size_t>(seat_)], this, [this](const std::string& line) {
     if (!link_) return false;
@@ -184,15 +169,12 @@ void TourGame::Opened() {
   table_->View()->SetRevealOpponent(false);
   clock_.Stop();
   timerTimer_.start();
-  if (firstDeal_) table_->FromLeader(*firstDeal_);
-  firstDeal_.reset();
-  std::vector<std::function<void()>> held;
-  held.swap(held_);
-  for (auto& step : held) step();
+  // The first deal and what came after it.
+  feed_.Open();
 }
 
 void TourGame::AfterInput() {
-  if (!playing_ || !opened_ || !link_) return;
+  if (!playing_ || !feed_.Opened() || !link_) return;
   const Game* game = table_->CurrentGame();
   if (!game) return;
   TourLink& link = link_->Link();
@@ -259,9 +241,7 @@ void TourGame::End() {
     v = nullptr;
   }
   playing_ = false;
-  opened_ = false;
-  firstDeal_.reset();
-  held_.clear();
+  feed_.Hold();
 }
 
 void TourGame::PlaceDecorations() {

@@ -21,6 +21,7 @@
 #include "table/decorations.h"
 #include "table/game_table.h"
 #include "table/table_chat.h"
+#include "app/sessions/table_link.h"
 #include "windows/tournament/tour_seat_link.h"
 
 namespace quarlo {
@@ -95,10 +96,9 @@ class TourGame : public TourSeatLink {
   int table_n_ = 0;
   int seat_ = 0;
   bool playing_ = false;
-  bool opened_ = false;
-  std::optional<Pack> firstDeal_;
-  // What the relay sent while the table was opening.
-  std::vector<std::function<void()>> held_;
+  // What the relay sends from the first deal on, held while the table
+  // opens.
+  TableLink feed_;
 };
 
 }  // namespace quarlo

@@ -55,8 +55,6 @@ struct Ends {
     ASSERT_TRUE(SpinUntil([&] { return !guestSaw.empty(); }));
     EXPECT_EQ(hostSaw, "Boris");
     EXPECT_EQ(guestSaw, "Anna");
-    host.Resume();
-    guest.Resume();
   }
 };
 

@@ -72,7 +72,6 @@ class LanPlayer : public QObject {
       link_.SendFirstDeal(game_->Deal().pack);
     }
     tick_.start();
-    link_.Resume();
   }
 
   void Act() {
