@@ -1,13 +1,50 @@
 #include "net/lan_connection.h"
 
 #include <QHostAddress>
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "net/flood_limit.h"
 
 namespace quarlo {
 
-LanConnection::LanConnection(LinkRole role, const std::string& name, QObject* parent)
-    : QObject(parent), link_(role, name) {}
+namespace {
+
+void Write(QTcpSocket* socket, const std::string& bytes) {
+  socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// A socket this object is done with, closed at once.
+void Discard(QObject* owner, QTcpSocket* socket) {
+  socket->disconnect(owner);
+  socket->abort();
+  socket->deleteLater();
+}
+
+// A last message, then an orderly close. What the other side sent is read
+// away first: a close with unread bytes would reset the connection and could
+// lose the message.
+void SayLast(QObject* owner, QTcpSocket* socket, const std::string& bytes) {
+  socket->disconnect(owner);
+  socket->readAll();
+  Write(socket, bytes);
+  socket->flush();
+  QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  socket->disconnectFromHost();
+}
+
+}  // namespace
+
+LanConnection::LanConnection(LinkRole role, const std::string& name, QObject* parent, bool keepsGames)
+    : QObject(parent), link_(role, name, keepsGames) {
+  for (QTimer* t : {&keepAlive_, &silence_, &giveUp_, &redial_}) t->setSingleShot(true);
+  connect(&keepAlive_, &QTimer::timeout, this, [this] { Send(KeepAliveText()); });
+  connect(&silence_, &QTimer::timeout, this, &LanConnection::OnSilence);
+  connect(&countdown_, &QTimer::timeout, this, &LanConnection::CountDown);
+  connect(&giveUp_, &QTimer::timeout, this, &LanConnection::GiveUp);
+  connect(&redial_, &QTimer::timeout, this, &LanConnection::Dial);
+}
 
 LanConnection::~LanConnection() { Close(); }
 
@@ -16,13 +53,14 @@ bool LanConnection::Listen(quint16 port, QString* error) {
   server_ = new QTcpServer(this);
   connect(server_, &QTcpServer::newConnection, this, [this] {
     while (QTcpSocket* incoming = server_ ? server_->nextPendingConnection() : nullptr) {
-      if (peer_) {
+      if (away_) {
+        Returning(incoming);
+      } else if (peer_) {
         // One game, one guest: a second caller is turned away at once.
-        incoming->abort();
-        incoming->deleteLater();
-        continue;
+        Discard(this, incoming);
+      } else {
+        Adopt(incoming);
       }
-      Adopt(incoming);
     }
   });
   if (!server_->listen(QHostAddress::Any, port)) {
@@ -30,27 +68,43 @@ bool LanConnection::Listen(quint16 port, QString* error) {
     CloseListener();
     return false;
   }
+  port_ = server_->serverPort();
   return true;
 }
 
 void LanConnection::Connect(const QString& address, quint16 port) {
+  address_ = address;
+  port_ = port;
+  Dial();
+}
+
+void LanConnection::Dial() {
   auto* socket = new QTcpSocket(this);
   Adopt(socket);
   connect(socket, &QTcpSocket::connected, this, [this, socket] {
     socket->setProperty("up", true);
-    if (auto hello = link_.ConnectionUp()) Send(*hello);
+    if (!away_) {
+      if (auto hello = link_.ConnectionUp()) Send(*hello);
+      return;
+    }
+    // Back after a drop: ask to be taken back; the host answers within the
+    // silence time or this attempt counts as failed.
+    if (auto again = link_.ResumeRequest()) Write(socket, *again);
+    silence_.start(times_.silenceMs);
   });
   connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
     // A connection that was up ends through `disconnected`.
     if (socket->property("up").toBool() || peer_ != socket) return;
     // Never connected: nobody listens there.
     peer_ = nullptr;
-    socket->disconnect(this);
-    socket->abort();
-    socket->deleteLater();
+    Discard(this, socket);
+    if (away_) {
+      redial_.start(times_.redialMs);
+      return;
+    }
     emit ConnectFailed();
   });
-  socket->connectToHost(address, port);
+  socket->connectToHost(address_, port_);
 }
 
 void LanConnection::Adopt(QTcpSocket* socket) {
@@ -71,19 +125,26 @@ void LanConnection::OnReadable() {
     if (chunk.isEmpty()) break;
     for (const LinkEvent& e : link_.Read(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())))) {
       if (!peer_) return;
-      if (e.kind == LinkEvent::Kind::Send) {
-        Send(e.text);
-      } else if (e.kind == LinkEvent::Kind::Connected) {
-        holding_ = true;
-        emit HandshakeDone(e.text);
-      } else if (holding_) {
-        // A peer has no reason to send more than a deal and a few steps
-        // before the game is set up here.
-        if (held_.size() < kMostQueuedSteps) held_.push_back(e);
-      } else {
-        Emit(e);
+      switch (e.kind) {
+        case LinkEvent::Kind::Send: Send(e.text); break;
+        case LinkEvent::Kind::Connected:
+          holding_ = true;
+          emit HandshakeDone(e.text);
+          break;
+        case LinkEvent::Kind::Resumed: Back(); break;
+        case LinkEvent::Kind::NoGame: GiveUp(); return;
+        case LinkEvent::Kind::Quit: peerQuit_ = true; break;
+        default:
+          if (holding_) {
+            // A peer has no reason to send more than a deal and a few steps
+            // before the game is set up here.
+            if (held_.size() < kMostQueuedSteps) held_.push_back(e);
+          } else {
+            Emit(e);
+          }
       }
     }
+    if (!away_) Heard();
   }
 }
 
@@ -118,13 +179,24 @@ void LanConnection::OnDisconnected() {
   peer_ = nullptr;
   gone->disconnect(this);
   gone->deleteLater();
+  if (away_) {
+    // A guest's attempt to come back that the host turned away.
+    silence_.stop();
+    redial_.start(times_.redialMs);
+    return;
+  }
+  if (link_.KeepsGame() && !peerQuit_) return Dropped();
+  keepAlive_.stop();
+  silence_.stop();
   emit PeerLost();
 }
 
 void LanConnection::Send(const std::string& bytes) {
-  // A step taken after the peer left goes nowhere.
-  if (!peer_ || peer_->state() != QAbstractSocket::ConnectedState) return;
-  peer_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+  // A step taken after the peer left goes nowhere (or, while the game waits
+  // for the peer, with what it missed once it is back).
+  if (away_ || !peer_ || peer_->state() != QAbstractSocket::ConnectedState) return;
+  Write(peer_, bytes);
+  if (link_.KeepsGame()) keepAlive_.start(times_.keepAliveMs);
 }
 
 void LanConnection::SendMove(const Moved& moved) {
@@ -135,6 +207,116 @@ void LanConnection::SendFirstDeal(const Pack& pack) { Send(link_.FirstDeal(pack)
 
 void LanConnection::SendChat(const std::string& text) { Send(ChatText(text)); }
 
+// A byte came from the peer: it is there.
+void LanConnection::Heard() {
+  if (!link_.KeepsGame() || !peer_) return;
+  silence_.start(times_.silenceMs);
+  if (!keepAlive_.isActive()) keepAlive_.start(times_.keepAliveMs);
+}
+
+void LanConnection::OnSilence() {
+  if (!away_) return Dropped();
+  // The host did not answer this attempt to come back: try again.
+  if (QTcpSocket* s = std::exchange(peer_, nullptr)) Discard(this, s);
+  redial_.start(times_.redialMs);
+}
+
+void LanConnection::Dropped() {
+  if (peerQuit_) return GiveUp();  // it said it leaves: no waiting for it
+  if (QTcpSocket* s = std::exchange(peer_, nullptr)) Discard(this, s);
+  keepAlive_.stop();
+  silence_.stop();
+  link_.ConnectionLost();
+  away_ = true;
+  awaySince_.start();
+  countdown_.start(1000);
+  giveUp_.start(times_.graceMs);
+  if (link_.Role() == LinkRole::Guest) {
+    redial_.start(times_.redialMs);
+  } else if (!server_) {
+    reopened_ = Listen(port_);
+  }
+  emit PeerAway(SecondsLeft());
+}
+
+int LanConnection::SecondsLeft() const {
+  const qint64 left = times_.graceMs - awaySince_.elapsed();
+  return left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);
+}
+
+void LanConnection::CountDown() {
+  if (!away_ || SecondsLeft() == 0) return;
+  // The port may have been busy a moment ago.
+  if (link_.Role() == LinkRole::Host && !server_) reopened_ = Listen(port_);
+  emit PeerAway(SecondsLeft());
+}
+
+void LanConnection::StopWaiting() {
+  away_ = false;
+  countdown_.stop();
+  giveUp_.stop();
+  redial_.stop();
+  while (!returning_.empty()) Forget(returning_.back(), false);
+  if (reopened_) CloseListener();
+  reopened_ = false;
+}
+
+void LanConnection::Back() {
+  StopWaiting();
+  Heard();
+  emit PeerBack();
+}
+
+void LanConnection::GiveUp() {
+  StopWaiting();
+  keepAlive_.stop();
+  silence_.stop();
+  if (QTcpSocket* s = std::exchange(peer_, nullptr)) Discard(this, s);
+  emit PeerLost();
+}
+
+// A caller while the host waits for its guest: heard only when its first
+// message takes the game back, and only for the silence time.
+void LanConnection::Returning(QTcpSocket* socket) {
+  socket->setParent(this);
+  if (returning_.size() >= kMostReturningCallers) return Discard(this, socket);
+  returning_.push_back(socket);
+  socket->setReadBufferSize(kLanReadChunk);
+  auto reader = std::make_shared<PeerReader>();
+  connect(socket, &QTcpSocket::readyRead, this, [this, socket, reader] { OnReturning(socket, *reader); });
+  connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Forget(socket, false); });
+  auto* deadline = new QTimer(socket);
+  deadline->setSingleShot(true);
+  connect(deadline, &QTimer::timeout, this, [this, socket] { Forget(socket, false); });
+  deadline->start(times_.silenceMs);
+}
+
+void LanConnection::OnReturning(QTcpSocket* socket, PeerReader& reader) {
+  const QByteArray chunk = socket->read(kLanReadChunk);
+  const std::vector<PeerMessage> messages =
+      reader.Read(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())));
+  if (messages.empty()) {
+    // Part of a message: wait for the rest; bytes that start none: gone.
+    if (reader.Pending() == 0 && !chunk.isEmpty()) Forget(socket, false);
+    return;
+  }
+  const std::optional<std::string> answer = link_.TakeBack(messages.front());
+  if (!answer) return Forget(socket, messages.front().kind == PeerKind::Resume);
+  // The guest is back. It sends nothing more until it has the answer.
+  std::erase(returning_, socket);
+  socket->disconnect(this);
+  qDeleteAll(socket->findChildren<QTimer*>(Qt::FindDirectChildrenOnly));
+  Adopt(socket);
+  Back();
+  Send(*answer);
+}
+
+void LanConnection::Forget(QTcpSocket* socket, bool answerNoGame) {
+  std::erase(returning_, socket);
+  if (answerNoGame && socket->state() == QAbstractSocket::ConnectedState) return SayLast(this, socket, NoGameText());
+  Discard(this, socket);
+}
+
 void LanConnection::CloseListener() {
   if (!server_) return;
   server_->close();
@@ -143,12 +325,15 @@ void LanConnection::CloseListener() {
 }
 
 void LanConnection::Close() {
+  const bool saysGoodbye = link_.KeepsGame() && !away_;
+  StopWaiting();
+  keepAlive_.stop();
+  silence_.stop();
   CloseListener();
-  if (QTcpSocket* s = peer_) {
-    peer_ = nullptr;
-    s->disconnect(this);
-    s->abort();
-    s->deleteLater();
+  if (QTcpSocket* s = std::exchange(peer_, nullptr)) {
+    // The peer should not wait for a copy that left on purpose.
+    if (saysGoodbye && s->state() == QAbstractSocket::ConnectedState) return SayLast(this, s, QuitText());
+    Discard(this, s);
   }
 }
 
