@@ -37,14 +37,11 @@ void SayLast(QObject* owner, QTcpSocket* socket, const std::string& bytes) {
 }  // namespace
 
 LanConnection::LanConnection(LinkRole role, const std::string& name, QObject* parent, bool keepsGames)
-    : QObject(parent), link_(role, name, keepsGames) {
-  for (QTimer* t : {&keepAlive_, &silence_, &giveUp_, &redial_}) t->setSingleShot(true);
-  connect(&keepAlive_, &QTimer::timeout, this, [this] { Send(KeepAliveText()); });
-  connect(&silence_, &QTimer::timeout, this, &LanConnection::OnSilence);
-  connect(&countdown_, &QTimer::timeout, this, &LanConnection::CountDown);
-  connect(&giveUp_, &QTimer::timeout, this, &LanConnection::GiveUp);
-  connect(&redial_, &QTimer::timeout, this, &LanConnection::Dial);
-}
+    : QObject(parent),
+      link_(role, name, keepsGames),
+      watch_({[this] { Send(KeepAliveText()); }, [this] { OnSilence(); }, [this] { Dial(); }, [this] { GiveUp(); },
+              [this](int seconds) { CountDown(seconds); }},
+             this) {}
 
 LanConnection::~LanConnection() { Close(); }
 
@@ -53,7 +50,7 @@ bool LanConnection::Listen(quint16 port, QString* error) {
   server_ = new QTcpServer(this);
   connect(server_, &QTcpServer::newConnection, this, [this] {
     while (QTcpSocket* incoming = server_ ? server_->nextPendingConnection() : nullptr) {
-      if (away_) {
+      if (Away()) {
         Returning(incoming);
       } else if (peer_) {
         // One game, one guest: a second caller is turned away at once.
@@ -83,14 +80,14 @@ void LanConnection::Dial() {
   Adopt(socket);
   connect(socket, &QTcpSocket::connected, this, [this, socket] {
     socket->setProperty("up", true);
-    if (!away_) {
+    if (!Away()) {
       if (auto hello = link_.ConnectionUp()) Send(*hello);
       return;
     }
     // Back after a drop: ask to be taken back; the host answers within the
     // silence time or this attempt counts as failed.
     if (auto again = link_.ResumeRequest()) Write(socket, *again);
-    silence_.start(times_.silenceMs);
+    watch_.AwaitAnswer();
   });
   connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
     // A connection that was up ends through `disconnected`.
@@ -98,10 +95,7 @@ void LanConnection::Dial() {
     // Never connected: nobody listens there.
     peer_ = nullptr;
     Discard(this, socket);
-    if (away_) {
-      redial_.start(times_.redialMs);
-      return;
-    }
+    if (Away()) return watch_.RedialSoon();
     emit ConnectFailed();
   });
   socket->connectToHost(address_, port_);
@@ -144,7 +138,7 @@ void LanConnection::OnReadable() {
           }
       }
     }
-    if (!away_) Heard();
+    if (!Away()) Heard();
   }
 }
 
@@ -179,24 +173,19 @@ void LanConnection::OnDisconnected() {
   peer_ = nullptr;
   gone->disconnect(this);
   gone->deleteLater();
-  if (away_) {
-    // A guest's attempt to come back that the host turned away.
-    silence_.stop();
-    redial_.start(times_.redialMs);
-    return;
-  }
+  // A guest's attempt to come back that the host turned away.
+  if (Away()) return watch_.RedialSoon();
   if (link_.KeepsGame() && !peerQuit_) return Dropped();
-  keepAlive_.stop();
-  silence_.stop();
+  watch_.Stop();
   emit PeerLost();
 }
 
 void LanConnection::Send(const std::string& bytes) {
   // A step taken after the peer left goes nowhere (or, while the game waits
   // for the peer, with what it missed once it is back).
-  if (away_ || !peer_ || peer_->state() != QAbstractSocket::ConnectedState) return;
+  if (Away() || !peer_ || peer_->state() != QAbstractSocket::ConnectedState) return;
   Write(peer_, bytes);
-  if (link_.KeepsGame()) keepAlive_.start(times_.keepAliveMs);
+  if (link_.KeepsGame()) watch_.Said();
 }
 
 void LanConnection::SendMove(const Moved& moved) {
@@ -209,53 +198,36 @@ void LanConnection::SendChat(const std::string& text) { Send(ChatText(text)); }
 
 // A byte came from the peer: it is there.
 void LanConnection::Heard() {
-  if (!link_.KeepsGame() || !peer_) return;
-  silence_.start(times_.silenceMs);
-  if (!keepAlive_.isActive()) keepAlive_.start(times_.keepAliveMs);
+  if (link_.KeepsGame() && peer_) watch_.Heard();
 }
 
 void LanConnection::OnSilence() {
-  if (!away_) return Dropped();
+  if (!Away()) return Dropped();
   // The host did not answer this attempt to come back: try again.
   if (QTcpSocket* s = std::exchange(peer_, nullptr)) Discard(this, s);
-  redial_.start(times_.redialMs);
+  watch_.RedialSoon();
 }
 
 void LanConnection::Dropped() {
   if (peerQuit_) return GiveUp();  // it said it leaves: no waiting for it
   if (QTcpSocket* s = std::exchange(peer_, nullptr)) Discard(this, s);
-  keepAlive_.stop();
-  silence_.stop();
   link_.ConnectionLost();
-  away_ = true;
-  awaySince_.start();
-  countdown_.start(1000);
-  giveUp_.start(times_.graceMs);
   if (link_.Role() == LinkRole::Guest) {
-    redial_.start(times_.redialMs);
+    watch_.RedialSoon();
   } else if (!server_) {
     reopened_ = Listen(port_);
   }
-  emit PeerAway(SecondsLeft());
+  watch_.StartAway();
 }
 
-int LanConnection::SecondsLeft() const {
-  const qint64 left = times_.graceMs - awaySince_.elapsed();
-  return left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);
-}
-
-void LanConnection::CountDown() {
-  if (!away_ || SecondsLeft() == 0) return;
+void LanConnection::CountDown(int seconds) {
   // The port may have been busy a moment ago.
   if (link_.Role() == LinkRole::Host && !server_) reopened_ = Listen(port_);
-  emit PeerAway(SecondsLeft());
+  emit PeerAway(seconds);
 }
 
 void LanConnection::StopWaiting() {
-  away_ = false;
-  countdown_.stop();
-  giveUp_.stop();
-  redial_.stop();
+  watch_.EndAway();
   while (!returning_.empty()) Forget(returning_.back(), false);
   if (reopened_) CloseListener();
   reopened_ = false;
@@ -269,8 +241,7 @@ void LanConnection::Back() {
 
 void LanConnection::GiveUp() {
   StopWaiting();
-  keepAlive_.stop();
-  silence_.stop();
+  watch_.Stop();
   if (QTcpSocket* s = std::exchange(peer_, nullptr)) Discard(this, s);
   emit PeerLost();
 }
@@ -288,7 +259,7 @@ void LanConnection::Returning(QTcpSocket* socket) {
   auto* deadline = new QTimer(socket);
   deadline->setSingleShot(true);
   connect(deadline, &QTimer::timeout, this, [this, socket] { Forget(socket, false); });
-  deadline->start(times_.silenceMs);
+  deadline->start(watch_.Times().silenceMs);
 }
 
 void LanConnection::OnReturning(QTcpSocket* socket, PeerReader& reader) {
@@ -325,10 +296,9 @@ void LanConnection::CloseListener() {
 }
 
 void LanConnection::Close() {
-  const bool saysGoodbye = link_.KeepsGame() && !away_;
+  const bool saysGoodbye = link_.KeepsGame() && !Away();
   StopWaiting();
-  keepAlive_.stop();
-  silence_.stop();
+  watch_.Stop();
   CloseListener();
   if (QTcpSocket* s = std::exchange(peer_, nullptr)) {
     // The peer should not wait for a copy that left on purpose.

@@ -12,7 +12,6 @@
 // the time is up (PeerLost, as for a peer that left).
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTcpServer>
@@ -21,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/durations.h"
+#include "net/link_watch.h"
 #include "net/peer_link.h"
 
 namespace quarlo {
@@ -32,14 +31,6 @@ inline constexpr qint64 kLanReadChunk = 4096;
 // Callers a host waiting for its guest hears at once; more are turned away.
 inline constexpr std::size_t kMostReturningCallers = 4;
 
-// The link's times in milliseconds; tests shorten them.
-struct LinkTimes {
-  int keepAliveMs = kLinkKeepAliveMs;
-  int silenceMs = kLinkSilenceMs;
-  int graceMs = kLinkGraceMs;
-  int redialMs = kLinkRedialMs;
-};
-
 class LanConnection : public QObject {
   Q_OBJECT
  public:
@@ -47,9 +38,9 @@ class LanConnection : public QObject {
   LanConnection(LinkRole role, const std::string& name, QObject* parent = nullptr, bool keepsGames = true);
   ~LanConnection() override;
 
-  void SetTimes(const LinkTimes& times) { times_ = times; }
+  void SetTimes(const LinkTimes& times) { watch_.SetTimes(times); }
   // The peer's connection dropped and the game waits for it.
-  bool Away() const { return away_; }
+  bool Away() const { return watch_.Away(); }
 
   // Host: opens the port on every interface. False, with the reason, when
   // it cannot.
@@ -69,7 +60,7 @@ class LanConnection : public QObject {
   PeerLink& Link() { return link_; }
   LinkRole Role() const { return link_.Role(); }
   // A peer is connected, or dropped and waited for.
-  bool HasPeer() const { return peer_ != nullptr || away_; }
+  bool HasPeer() const { return peer_ != nullptr || Away(); }
   quint16 ListeningPort() const { return server_ ? server_->serverPort() : 0; }
 
   // This copy's step, when the peer must hear of it (a next deal with its
@@ -107,8 +98,7 @@ class LanConnection : public QObject {
   void Heard();
   void OnSilence();
   void Dropped();
-  void CountDown();
-  int SecondsLeft() const;
+  void CountDown(int seconds);
   void Back();
   void GiveUp();
   void StopWaiting();
@@ -122,14 +112,11 @@ class LanConnection : public QObject {
   QTcpServer* server_ = nullptr;
   QTcpSocket* peer_ = nullptr;
 
-  LinkTimes times_;
   QString address_;          // guest: where the host is
   quint16 port_ = 0;         // guest: the host's port; host: its own
-  bool away_ = false;
   bool peerQuit_ = false;    // the peer said it leaves: its drop is final
   bool reopened_ = false;    // host: the port was opened again for the guest's return
-  QElapsedTimer awaySince_;
-  QTimer keepAlive_, silence_, countdown_, giveUp_, redial_;
+  LinkWatch watch_;
   std::vector<QTcpSocket*> returning_;
 };
 

@@ -16,14 +16,18 @@ namespace quarlo::test {
 
 class CuttingProxy : public QObject {
  public:
-  explicit CuttingProxy(quint16 target) : target_(target) {
-    server_.listen(QHostAddress::LocalHost, 0);
+  // Passes what reaches `at` (any free port on 127.0.0.1 by default) to
+  // `target` on 127.0.0.1.
+  explicit CuttingProxy(quint16 target, const QHostAddress& at = QHostAddress::LocalHost, quint16 atPort = 0)
+      : target_(target) {
+    server_.listen(at, atPort);
     connect(&server_, &QTcpServer::newConnection, this, [this] {
       while (QTcpSocket* in = server_.nextPendingConnection()) Join(in);
     });
   }
 
   quint16 Port() const { return server_.serverPort(); }
+  bool Listening() const { return server_.isListening(); }
 
   // Asked before each chunk goes on, with its direction and the bytes
   // forwarded so far in both directions: how many of the chunk's bytes still
