@@ -66,7 +66,13 @@ void TourConnection::Dial() {
     OnReadable();
     if (!socket_) return;
     Drop();
-    if (Away()) return watch_.RedialSoon();
+    if (Away()) {
+      // The relay always listens on its tables' ports: refused, it is gone,
+      // and with it the game. Anything else may pass.
+      if (error != QAbstractSocket::ConnectionRefusedError) return watch_.RedialSoon();
+      watch_.Stop();
+      return emit ServerLost();
+    }
     if (up_ && link_.KeepsGame()) return Dropped();
     emit ConnectionError();
   });

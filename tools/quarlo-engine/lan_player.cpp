@@ -16,7 +16,7 @@ class LanPlayer : public QObject {
       : options_(o),
         out_(out),
         err_(err),
-        link_(o.role, o.name),
+        link_(o.role, o.name, nullptr, o.keepsGames),
         player_(AtLevel(o.level, o.seed ? *o.seed + 1 : Rng::FromClock().Next())) {
     connect(&link_, &LanConnection::HandshakeDone, this, [this](const std::string& name) { Begin(name); });
     connect(&link_, &LanConnection::DealReceived, this, [this](const Pack& pack) {

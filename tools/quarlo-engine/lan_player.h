@@ -23,6 +23,7 @@ struct LanPlayerOptions {
   int paceMs = 300;  // between the computer's own steps, so a person can follow
   std::optional<std::uint64_t> seed;
   LinkTimes times;  // how long a dropped peer is waited for, and when it counts as dropped
+  bool keepsGames = true;  // false: plays as a copy that ends the game when the connection drops
 };
 
 // Plays one game; needs a QCoreApplication. Prints the listening port, each
