@@ -144,6 +144,8 @@ void LanGame::Opened() {
   });
   // A dropped connection: the far hand counts down the wait for the peer.
   connect(link_, &LanConnection::PeerAway, this, [this](int seconds) {
+    const Game* game = table_->CurrentGame();
+    if (game && (game->CurrentPhase() == Phase::GameOver || game->State().gameOver)) return;  // decided here
     table_->View()->SetFarNotice(W(WordId::WaitingForReturn, settings_.languageIndex)
                                      .arg(Cp1251Text(OpponentName()))
                                      .arg(seconds));
