@@ -17,6 +17,15 @@ inline constexpr int kNextRoundPauseMs = 1000;
 // copy shows the trick that long even when the leader's "Ok" comes at once.
 inline constexpr int kTrickShownMs = 800;
 
+// The LAN link's own times, which no pace factor touches: with nothing else
+// to send, each side says it is still there this often; this long without a
+// byte from the peer counts as a dropped connection; this long the game waits
+// for a dropped peer to come back; and this often a guest dials again.
+inline constexpr int kLinkKeepAliveMs = 3000;
+inline constexpr int kLinkSilenceMs = 10000;
+inline constexpr int kLinkGraceMs = 60000;
+inline constexpr int kLinkRedialMs = 1000;
+
 // A flying card at one card speed: the pause after every `everyNth` step,
 // and what drawing a step costs even where the speed adds no pause (the two
 // fastest speeds are paced by that alone).

@@ -1,8 +1,11 @@
 // Fuzz target for the tournament frames a player reads: bytes from the relay,
 // cut into reads at points the input chooses, go through the real reader and
-// a seat's link. Besides crashes it checks what must always hold: the reader
-// never holds a whole deal's worth of bytes, and every step or deal it reads,
-// written out again, reads back as the same.
+// a seat's link; every 20 bytes are also read as a returning copy's resume
+// frame, as the relay reads it. Besides crashes it checks what must always
+// hold: the reader never holds a whole deal's worth of bytes, every step,
+// deal and relay frame it reads, written out again, reads back as the same,
+// a resume frame is taken only when it is exactly what a copy writes, and
+// the link never sends again a frame it did not send.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -41,10 +44,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(back && quarlo::DealMessage(back->pack) == quarlo::DealMessage(m.pack));
       } else if (m.kind == quarlo::TourKind::Chat) {
         Check(m.text.size() <= 18 && m.text.find('#') == std::string::npos);
+      } else if (m.kind == quarlo::TourKind::Token) {
+        Check(quarlo::ParseTourFrame(quarlo::TourTokenFrame(m.text, 1))->text == m.text);
+      } else if (m.kind == quarlo::TourKind::Resumed || m.kind == quarlo::TourKind::OpponentAway) {
+        const std::string frame = m.kind == quarlo::TourKind::Resumed ? quarlo::TourResumedFrame(m.count, 1)
+                                                                      : quarlo::TourAwayFrame(m.count, 1);
+        Check(quarlo::ParseTourFrame(frame)->count == m.count);
       }
     }
     Check(reader.Pending() < quarlo::kTourDealLength);
-    link.Read(read);
+    for (const quarlo::TourEvent& e : link.Read(read)) Check(e.kind != quarlo::TourEvent::Kind::Send);
+  }
+  for (std::size_t at = 0; at + quarlo::kTourFrameLength <= bytes.size(); at += quarlo::kTourFrameLength) {
+    const std::string_view frame = bytes.substr(at, quarlo::kTourFrameLength);
+    if (const auto claim = quarlo::ParseTourResumeFrame(frame))
+      Check(quarlo::TourResumeFrame(claim->token, claim->count, claim->seat) == frame);
   }
   return 0;
 }

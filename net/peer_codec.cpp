@@ -1,5 +1,6 @@
 #include "net/peer_codec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quarlo {
@@ -61,6 +62,75 @@ bool DealPrefix(std::string_view m) {
   return true;
 }
 
+// The length of the link's message that begins ESC + `letter`; 0 for none.
+std::size_t LinkMessageLength(char letter) {
+  switch (letter) {
+    case 'k':
+    case 'n':
+    case 'q': return 2;
+    case 'g': return 2 + kGameTokenLength;
+    case 'r': return 2 + kGameTokenLength + kCountDigits;
+    case 'R': return 2 + kCountDigits;
+    default: return 0;
+  }
+}
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Does every byte of `m` (a link message or its beginning) fit its form?
+bool LinkMessageFits(std::string_view m) {
+  if (m.size() < 2) return true;
+  const std::size_t length = LinkMessageLength(m[1]);
+  if (length == 0) return false;
+  const bool token = m[1] == 'g' || m[1] == 'r';
+  for (std::size_t i = 2; i < std::min(m.size(), length); ++i) {
+    const bool inToken = token && i < 2 + kGameTokenLength;
+    if (inToken ? !IsHexDigit(m[i]) : !IsDigit(m[i])) return false;
+  }
+  return true;
+}
+
+std::optional<PeerMessage> LinkMessage(std::string_view m, std::size_t& length) {
+  if (m.size() < 2 || !LinkMessageFits(m)) return std::nullopt;
+  const std::size_t need = LinkMessageLength(m[1]);
+  if (m.size() < need) return std::nullopt;
+  PeerMessage out;
+  const auto count = [&](std::size_t at) {
+    long n = 0;
+    for (std::size_t i = at; i < at + kCountDigits; ++i) n = n * 10 + (m[i] - '0');
+    return n;
+  };
+  switch (m[1]) {
+    case 'k': out.kind = PeerKind::KeepAlive; break;
+    case 'n': out.kind = PeerKind::NoGame; break;
+    case 'q': out.kind = PeerKind::Quit; break;
+    case 'g':
+      out.kind = PeerKind::Token;
+      out.text = std::string(m.substr(2, kGameTokenLength));
+      break;
+    case 'r':
+      out.kind = PeerKind::Resume;
+      out.text = std::string(m.substr(2, kGameTokenLength));
+      out.count = count(2 + kGameTokenLength);
+      break;
+    case 'R':
+      out.kind = PeerKind::Resumed;
+      out.count = count(2);
+      break;
+    default: return std::nullopt;
+  }
+  length = need;
+  return out;
+}
+
+std::string CountText(long count) {
+  std::string digits = std::to_string(std::clamp(count, 0L, kLargestCount));
+  return std::string(kCountDigits - digits.size(), '0') + digits;
+}
+
+std::string Escaped(char letter) { return {kLinkEscape, letter}; }
+
 bool FixedPrefix(std::string_view m, std::string_view fixed) {
   return m.substr(0, std::min(m.size(), fixed.size())) == fixed.substr(0, std::min(m.size(), fixed.size()));
 }
@@ -76,6 +146,7 @@ bool Incomplete(std::string_view m) {
     case 'q': return m.size() < kHelloPrefix.size() + kPeerNickLength && FixedPrefix(m, kHelloPrefix);
     case 'c': return m.size() < kAnswerPrefix.size() + kPeerNickLength && FixedPrefix(m, kAnswerPrefix);
     case 'a': return m.size() < kAbortText.size() && FixedPrefix(m, kAbortText);
+    case kLinkEscape: return (m.size() < 2 || m.size() < LinkMessageLength(m[1])) && LinkMessageFits(m);
     default: return false;
   }
 }
@@ -89,7 +160,12 @@ std::optional<PeerMessage> Named(PeerKind kind, std::string_view m, std::string_
   return out;
 }
 
-char Capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// A byte of a chat that would begin a message: a letter becomes its
+// capital, the link's escape byte a blank.
+char Defused(char c) {
+  if (c == kLinkEscape) return ' ';
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 }  // namespace
 
@@ -98,11 +174,21 @@ std::string AnswerText(std::string_view nick) { return std::string(kAnswerPrefix
 
 std::string ChatText(std::string_view text) {
   std::string out = "s" + std::string(text);
+  std::replace(out.begin(), out.end(), kLinkEscape, Defused(kLinkEscape));
   std::size_t length = 0;
   for (std::size_t i = 2; i < out.size(); ++i)
-    if (MessageAt(std::string_view(out).substr(i), length)) out[i] = Capital(out[i]);
+    if (MessageAt(std::string_view(out).substr(i), length)) out[i] = Defused(out[i]);
   return out;
 }
+
+std::string KeepAliveText() { return Escaped('k'); }
+std::string TokenText(std::string_view token) { return Escaped('g') + std::string(token); }
+std::string ResumeText(std::string_view token, long count) {
+  return Escaped('r') + std::string(token) + CountText(count);
+}
+std::string ResumedText(long count) { return Escaped('R') + CountText(count); }
+std::string NoGameText() { return Escaped('n'); }
+std::string QuitText() { return Escaped('q'); }
 
 std::optional<std::string> MoveText(const Move& move) {
   const auto place = [](int p) { return static_cast<char>('0' + p); };
@@ -160,7 +246,8 @@ std::optional<PeerMessage> MessageAt(std::string_view m, std::size_t& length) {
     case 'a':
       if (m.substr(0, kAbortText.size()) != kAbortText) return std::nullopt;
       length = kAbortText.size();
-      return PeerMessage{PeerKind::Abort, {}, {}, {}};
+      return PeerMessage{PeerKind::Abort, {}, {}, {}, 0};
+    case kLinkEscape: return LinkMessage(m, length);
     default: return std::nullopt;
   }
 }
@@ -183,7 +270,7 @@ std::vector<PeerMessage> PeerReader::Read(std::string_view bytes) {
           end = i;
           break;
         }
-      if (end > pos + 1) out.push_back({PeerKind::Chat, {}, std::string(all.substr(pos + 1, end - pos - 1)), {}});
+      if (end > pos + 1) out.push_back({PeerKind::Chat, {}, std::string(all.substr(pos + 1, end - pos - 1)), {}, 0});
       pos = end;
       continue;
     }

@@ -12,6 +12,18 @@
 //   - "abort" is five bytes;
 //   - a chat is "s" + text and runs to the next message above that starts
 //     after its first text byte, or to the end of the read.
+// Two copies that both keep a game through a dropped connection say so by
+// the last byte of the name in their hello and its answer (kLinkMark in
+// place of a padding blank: the receiver drops that byte unread, so an
+// older copy sees the same name). Only then do they send the link's own
+// messages, each the escape byte kLinkEscape and a letter:
+//   - ESC "k": nothing to say, still here (the keep-alive);
+//   - ESC "g" + 16 hex digits: the host's game token, after its answer;
+//   - ESC "r" + token + 6 digits: a guest back after a drop, with the game
+//     messages it has read so far;
+//   - ESC "R" + 6 digits: the host takes it back, with the game messages
+//     it has read so far; the messages each side missed follow;
+//   - ESC "n": no such game here; ESC "q": this copy leaves the game.
 // A message split across reads waits for its remaining bytes; several in one
 // read are cut apart, each read exactly once. Bytes that start no message are
 // dropped up to the next message or the end of the read. What waits for more
@@ -38,14 +50,20 @@ inline constexpr std::size_t kDealMessageLength = 73;
 inline constexpr std::string_view kAbortText = "abort";
 // The chat field takes at most this many characters.
 inline constexpr std::size_t kChatFieldLength = 15;
+inline constexpr char kLinkEscape = '\x10';
+inline constexpr char kLinkMark = kLinkEscape;
+inline constexpr std::size_t kGameTokenLength = 16;
+inline constexpr std::size_t kCountDigits = 6;
+inline constexpr long kLargestCount = 999999;
 
-enum class PeerKind { Hello, Answer, Deal, Move, Chat, Abort };
+enum class PeerKind { Hello, Answer, Deal, Move, Chat, Abort, KeepAlive, Token, Resume, Resumed, NoGame, Quit };
 
 struct PeerMessage {
   PeerKind kind = PeerKind::Abort;
   Move move{};       // Move: the sender's own step
-  std::string text;  // Hello, Answer: the 20-byte name; Chat: the text
+  std::string text;  // Hello, Answer: the 20-byte name; Chat: the text; Token, Resume: the token
   Pack pack{};       // Deal
+  long count = 0;    // Resume, Resumed: the game messages the sender has read
 };
 
 // The texts this copy sends. `nick` is the 20-byte name.
@@ -55,6 +73,13 @@ std::string AnswerText(std::string_view nick);
 // a message of its own has its first letter capitalised, so a chat can never
 // carry a game step.
 std::string ChatText(std::string_view text);
+// The link's own messages. `token` is 16 hex digits; a count is 0..kLargestCount.
+std::string KeepAliveText();
+std::string TokenText(std::string_view token);
+std::string ResumeText(std::string_view token, long count);
+std::string ResumedText(long count);
+std::string NoGameText();
+std::string QuitText();
 // The four-byte text of a step; nothing for NextDeal (the deal message goes
 // instead) and for kinds without a text.
 std::optional<std::string> MoveText(const Move& move);

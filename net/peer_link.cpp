@@ -1,5 +1,7 @@
 #include "net/peer_link.h"
 
+#include <random>
+
 namespace quarlo {
 namespace {
 
@@ -12,6 +14,16 @@ std::string TrimRight(std::string s) {
 // byte is always one of its padding blanks.
 std::string NameFrom(const std::string& nick) { return TrimRight(nick.substr(0, nick.empty() ? 0 : nick.size() - 1)); }
 
+bool Marked(const std::string& nick) { return nick.size() == kPeerNickLength && nick.back() == kLinkMark; }
+
+std::string NewToken() {
+  std::random_device device;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string token;
+  for (std::size_t i = 0; i < kGameTokenLength; ++i) token += kHex[device() % 16];
+  return token;
+}
+
 }  // namespace
 
 std::string PeerNick(std::string_view name) {
@@ -20,7 +32,51 @@ std::string PeerNick(std::string_view name) {
   return out;
 }
 
-PeerLink::PeerLink(LinkRole role, std::string_view name) : role_(role), nick_(PeerNick(name)) {}
+PeerLink::PeerLink(LinkRole role, std::string_view name, bool keepsGames)
+    : role_(role), nick_(PeerNick(name)), keepsGames_(keepsGames) {
+  if (keepsGames_) nick_.back() = kLinkMark;
+  if (keepsGames_ && role_ == LinkRole::Host) token_ = NewToken();
+}
+
+bool PeerLink::KeepsGame() const {
+  return keepsGames_ && peerKeepsGames_ && !token_.empty() &&
+         (state_ == LinkState::Connected || state_ == LinkState::Dealt);
+}
+
+void PeerLink::ConnectionLost() { reader_ = PeerReader{}; }
+
+std::optional<std::string> PeerLink::ResumeRequest() {
+  if (role_ != LinkRole::Guest || !KeepsGame()) return std::nullopt;
+  return ResumeText(token_, read_);
+}
+
+std::optional<std::string> PeerLink::TakeBack(const PeerMessage& m) {
+  if (role_ != LinkRole::Host || !KeepsGame() || m.kind != PeerKind::Resume || m.text != token_) return std::nullopt;
+  // The guest cannot have read more than was sent, and must not lack what
+  // is no longer kept.
+  std::optional<std::string> missed = Missed(m.count);
+  if (!missed) return std::nullopt;
+  reader_ = PeerReader{};
+  return ResumedText(read_) + *missed;
+}
+
+std::optional<std::string> PeerLink::Missed(long count) const {
+  const long sent = sentBefore_ + static_cast<long>(sent_.size());
+  if (count < sentBefore_ || count > sent) return std::nullopt;
+  std::string out;
+  for (auto it = sent_.begin() + (count - sentBefore_); it != sent_.end(); ++it) out += *it;
+  return out;
+}
+
+std::string PeerLink::Sent(std::string text) {
+  if (!keepsGames_) return text;
+  sent_.push_back(text);
+  if (sent_.size() > kMostKeptMessages) {
+    sent_.pop_front();
+    ++sentBefore_;
+  }
+  return text;
+}
 
 std::optional<std::string> PeerLink::ConnectionUp() {
   if (role_ != LinkRole::Guest || state_ != LinkState::Handshake || helloSent_) return std::nullopt;
@@ -32,6 +88,9 @@ void PeerLink::AwaitHandshake() {
   state_ = LinkState::Handshake;
   opponent_.clear();
   reader_ = PeerReader{};
+  peerKeepsGames_ = false;
+  sent_.clear();
+  sentBefore_ = read_ = 0;
 }
 
 std::vector<LinkEvent> PeerLink::Read(std::string_view bytes) {
@@ -64,25 +123,53 @@ void PeerLink::Dispatch(const PeerMessage& m, std::vector<LinkEvent>& out) {
     case PeerKind::Chat:
       if (connected) out.push_back({LinkEvent::Kind::Chat, m.text});
       break;
-    case PeerKind::Abort: break;
+    case PeerKind::Abort:
+    case PeerKind::KeepAlive:
+    case PeerKind::Resume: break;  // a resume counts only as the first message of a new connection
     case PeerKind::Hello:
       if (role_ != LinkRole::Host || state_ != LinkState::Handshake) break;
       state_ = LinkState::Connected;
       opponent_ = NameFrom(m.text);
+      peerKeepsGames_ = Marked(m.text);
       out.push_back({LinkEvent::Kind::Send, AnswerText(nick_)});
+      if (KeepsGame()) out.push_back({LinkEvent::Kind::Send, TokenText(token_)});
       out.push_back({LinkEvent::Kind::Connected, opponent_});
       break;
     case PeerKind::Answer:
       if (role_ != LinkRole::Guest || state_ != LinkState::Handshake) break;
       state_ = LinkState::Connected;
       opponent_ = NameFrom(m.text);
+      peerKeepsGames_ = Marked(m.text);
       out.push_back({LinkEvent::Kind::Connected, opponent_});
       break;
+    case PeerKind::Token:
+      // The host's token follows its answer at once; it never changes.
+      if (role_ == LinkRole::Guest && keepsGames_ && peerKeepsGames_ && connected && token_.empty()) token_ = m.text;
+      break;
+    case PeerKind::Resumed:
+      if (role_ != LinkRole::Guest || !KeepsGame()) break;
+      if (std::optional<std::string> missed = Missed(m.count)) {
+        out.push_back({LinkEvent::Kind::Resumed, {}});
+        if (!missed->empty()) out.push_back({LinkEvent::Kind::Send, *missed});
+      } else {
+        out.push_back({LinkEvent::Kind::NoGame, {}});
+      }
+      break;
+    case PeerKind::NoGame:
+      if (role_ == LinkRole::Guest && KeepsGame()) out.push_back({LinkEvent::Kind::NoGame, {}});
+      break;
+    case PeerKind::Quit:
+      if (connected) out.push_back({LinkEvent::Kind::Quit, {}});
+      break;
     case PeerKind::Deal:
-      if (role_ == LinkRole::Guest && connected) out.push_back({LinkEvent::Kind::Deal, {}, {}, m.pack});
+      if (!connected) break;
+      ++read_;
+      if (role_ == LinkRole::Guest) out.push_back({LinkEvent::Kind::Deal, {}, {}, m.pack});
       break;
     case PeerKind::Move:
-      if (connected && Accepts(m.move.kind)) out.push_back({LinkEvent::Kind::Step, {}, m.move});
+      if (!connected) break;
+      ++read_;
+      if (Accepts(m.move.kind)) out.push_back({LinkEvent::Kind::Step, {}, m.move});
       break;
   }
 }
@@ -98,12 +185,14 @@ std::optional<std::string> PeerLink::Outgoing(const Moved& moved) {
     if (!moved.deal) return std::nullopt;
     return FirstDeal(*moved.deal);
   }
-  return MoveText(moved.move);
+  std::optional<std::string> text = MoveText(moved.move);
+  if (!text) return std::nullopt;
+  return Sent(std::move(*text));
 }
 
 std::string PeerLink::FirstDeal(const Pack& pack) {
   state_ = LinkState::Dealt;
-  return DealMessage(pack);
+  return Sent(DealMessage(pack));
 }
 
 }  // namespace quarlo

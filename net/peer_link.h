@@ -8,9 +8,16 @@
 // "xslt" and each next deal). Each copy plays seat 2 and sees its peer at
 // seat 1, so every message speaks of the sender's own step and the receiver
 // applies it to seat 1.
+//
+// When both copies know it, a dropped connection does not end the game: each
+// side counts the game messages (steps and deals) it has read and keeps what
+// it has sent, the guest comes back with the host's game token and its
+// count, the host answers with its own, and each sends again what the other
+// missed. So both Games take every message exactly once, in order.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +40,9 @@ struct LinkEvent {
     Chat,       // text: the chat line
     Step,       // move: seat 1's step (or the host's confirmation) for the Game
     Deal,       // pack: the host's deal, for the guest's Game
+    Resumed,    // guest: the host took this copy back; what it missed follows
+    NoGame,     // guest: the host has no game to come back to
+    Quit,       // the peer leaves the game on purpose
   };
   Kind kind;
   std::string text;
@@ -43,9 +53,16 @@ struct LinkEvent {
 // The local name as it travels: cut or padded with blanks to 20 bytes.
 std::string PeerNick(std::string_view name);
 
+// The most sent game messages kept for a peer that comes back: a game is a
+// few hundred; beyond this the oldest go, and a peer that missed them cannot
+// come back.
+inline constexpr std::size_t kMostKeptMessages = 4096;
+
 class PeerLink {
  public:
-  PeerLink(LinkRole role, std::string_view name);
+  // `keepsGames`: this copy keeps a game through a dropped connection (an
+  // older copy does not, and the link then plays exactly as one).
+  PeerLink(LinkRole role, std::string_view name, bool keepsGames = true);
 
   LinkRole Role() const { return role_; }
   LinkState State() const { return state_; }
@@ -65,9 +82,25 @@ class PeerLink {
   // The host's deal message for the first deal of a game.
   std::string FirstDeal(const Pack& pack);
 
+  // Both copies keep the game through a dropped connection (and send the
+  // keep-alive).
+  bool KeepsGame() const;
+  // The connection is gone: bytes of a message it cut short are dropped.
+  void ConnectionLost();
+  // Guest, on a new connection after a drop: the text that asks to come
+  // back. Nothing without a game to come back to.
+  std::optional<std::string> ResumeRequest();
+  // Host, for the first message on a new connection while the guest is
+  // away: the answer and what the guest missed, or nothing when it is no
+  // resume of this game (a wrong token, counts that do not fit).
+  std::optional<std::string> TakeBack(const PeerMessage& m);
+
  private:
   void Dispatch(const PeerMessage& m, std::vector<LinkEvent>& out);
   bool Accepts(MoveKind kind) const;
+  std::string Sent(std::string text);
+  // What the peer missed when it has read `count` of the messages sent.
+  std::optional<std::string> Missed(long count) const;
 
   LinkRole role_;
   LinkState state_ = LinkState::Handshake;
@@ -75,6 +108,12 @@ class PeerLink {
   std::string opponent_;
   bool helloSent_ = false;
   PeerReader reader_;
+  bool keepsGames_;
+  bool peerKeepsGames_ = false;
+  std::string token_;          // the host's game token
+  std::deque<std::string> sent_;
+  long sentBefore_ = 0;        // messages sent before the first kept one
+  long read_ = 0;              // game messages read from the peer
 };
 
 }  // namespace quarlo

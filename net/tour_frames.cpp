@@ -1,5 +1,6 @@
 #include "net/tour_frames.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "net/peer_codec.h"
@@ -35,6 +36,26 @@ std::optional<Move> FrameMove(std::string_view f) {
   }
 }
 
+std::string Digits(int value, std::size_t width) {
+  const int largest = width == 2 ? 99 : kLargestFrameCount;
+  std::string out = std::to_string(std::clamp(value, 0, largest));
+  return std::string(width - out.size(), '0') + out;
+}
+
+std::optional<int> ReadDigits(std::string_view field) {
+  int n = 0;
+  for (char c : field) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+bool IsToken(std::string_view token) {
+  return token.size() == kSeatTokenLength &&
+         token.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 std::string RightAligned(int value) {
   char field[16];
   std::snprintf(field, sizeof field, "%5d", value);
@@ -51,6 +72,32 @@ std::string TourFrame(std::string_view text, int seat) {
 }
 
 std::string TourConnectFrame(int seat) { return TourFrame("connect" + std::to_string(seat), seat); }
+
+std::string TourKeepingConnectFrame(int seat) { return TourFrame("connect" + std::to_string(seat) + "+", seat); }
+
+bool KeepsGames(std::string_view frame) { return frame.size() > 8 && frame.starts_with("connect") && frame[8] == '+'; }
+
+std::string TourKeepAliveFrame(int seat) { return TourFrame("k", seat); }
+
+std::string TourResumeFrame(std::string_view token, int count, int seat) {
+  return TourFrame("r" + std::string(token) + Digits(count, 4), seat);
+}
+
+std::optional<ResumeClaim> ParseTourResumeFrame(std::string_view f) {
+  if (f.size() != kTourFrameLength || f[0] != 'r') return std::nullopt;
+  const std::string_view token = f.substr(1, kSeatTokenLength);
+  const std::optional<int> count = ReadDigits(f.substr(1 + kSeatTokenLength, 4));
+  const char seat = f[kTourFrameLength - 1];
+  if (!IsToken(token) || !count || (seat != '1' && seat != '2')) return std::nullopt;
+  for (std::size_t i = 1 + kSeatTokenLength + 4; i < kTourFrameLength - 1; ++i)
+    if (f[i] != '#') return std::nullopt;
+  return ResumeClaim{seat - '0', std::string(token), *count};
+}
+
+std::string TourTokenFrame(std::string_view token, int seat) { return TourFrame("g" + std::string(token), seat); }
+std::string TourResumedFrame(int count, int seat) { return TourFrame("R" + Digits(count, 4), seat); }
+std::string TourAwayFrame(int seconds, int seat) { return TourFrame("w" + Digits(seconds, 2), seat); }
+std::string TourBackFrame(int seat) { return TourFrame("v", seat); }
 
 std::optional<std::string> TourMoveText(const Move& move) {
   switch (move.kind) {
@@ -90,6 +137,21 @@ std::optional<TourMessage> ParseTourFrame(std::string_view f) {
     }
     case 'a': out.kind = TourKind::Left; return out;
     case 'T': out.kind = TourKind::TimeUp; return out;
+    case 'k': out.kind = TourKind::KeepAlive; return out;
+    case 'v': out.kind = TourKind::OpponentBack; return out;
+    case 'g':
+      if (!IsToken(f.substr(1, kSeatTokenLength))) return std::nullopt;
+      out.kind = TourKind::Token;
+      out.text = std::string(f.substr(1, kSeatTokenLength));
+      return out;
+    case 'R':
+    case 'w': {
+      const std::optional<int> n = ReadDigits(f.substr(1, f[0] == 'R' ? 4 : 2));
+      if (!n) return std::nullopt;
+      out.kind = f[0] == 'R' ? TourKind::Resumed : TourKind::OpponentAway;
+      out.count = *n;
+      return out;
+    }
     case 't':
     case 'h':
     case 'x': {

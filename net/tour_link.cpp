@@ -2,12 +2,17 @@
 
 namespace quarlo {
 
-TourLink::TourLink(int seat) : seat_(seat == 2 ? 2 : 1) {}
+TourLink::TourLink(int seat, bool keepsGames) : seat_(seat == 2 ? 2 : 1), keepsGames_(keepsGames) {}
 
 std::optional<std::string> TourLink::ConnectionUp() {
   if (state_ != TourLinkState::Connecting) return std::nullopt;
   state_ = TourLinkState::Connected;
-  return TourConnectFrame(seat_);
+  return keepsGames_ ? TourKeepingConnectFrame(seat_) : TourConnectFrame(seat_);
+}
+
+std::optional<std::string> TourLink::ResumeFrame() const {
+  if (!KeepsGame()) return std::nullopt;
+  return TourResumeFrame(token_, read_, seat_);
 }
 
 std::vector<TourEvent> TourLink::Read(std::string_view bytes) {
@@ -16,10 +21,34 @@ std::vector<TourEvent> TourLink::Read(std::string_view bytes) {
   for (TourMessage& m : reader_.Read(bytes)) {
     switch (m.kind) {
       case TourKind::Deal:
-        if (connected) out.push_back({TourEvent::Kind::Deal, {}, {}, 0, m.pack});
+        if (!connected) break;
+        ++read_;
+        out.push_back({TourEvent::Kind::Deal, {}, {}, 0, m.pack});
         break;
       case TourKind::Move:
-        if (connected) out.push_back({TourEvent::Kind::Step, m.move});
+        if (!connected) break;
+        ++read_;
+        out.push_back({TourEvent::Kind::Step, m.move});
+        break;
+      case TourKind::KeepAlive: break;
+      case TourKind::Token:
+        if (keepsGames_ && connected && token_.empty()) token_ = m.text;
+        break;
+      case TourKind::Resumed: {
+        // The relay cannot have taken more than was sent here.
+        const int sent = static_cast<int>(sent_.size());
+        if (!KeepsGame() || m.count > sent) break;
+        out.push_back({TourEvent::Kind::Resumed, {}, {}});
+        std::string missed;
+        for (int i = m.count; i < sent; ++i) missed += sent_[static_cast<std::size_t>(i)];
+        if (!missed.empty()) out.push_back({TourEvent::Kind::Send, {}, std::move(missed), 0});
+        break;
+      }
+      case TourKind::OpponentAway:
+        if (KeepsGame()) out.push_back({TourEvent::Kind::OpponentAway, {}, {}, m.count});
+        break;
+      case TourKind::OpponentBack:
+        if (KeepsGame()) out.push_back({TourEvent::Kind::OpponentBack, {}, {}});
         break;
       case TourKind::Chat:
         if (connected) out.push_back({TourEvent::Kind::Chat, {}, std::move(m.text), m.seat});
@@ -39,7 +68,7 @@ std::vector<TourEvent> TourLink::Read(std::string_view bytes) {
   return out;
 }
 
-std::optional<std::string> TourLink::Outgoing(const Moved& moved) const {
+std::optional<std::string> TourLink::Outgoing(const Moved& moved) {
   if (moved.player != 2 || state_ != TourLinkState::Connected) return std::nullopt;
   const MoveKind kind = moved.move.kind;
   const bool confirmation = kind == MoveKind::TakeUp || kind == MoveKind::StartPlay || kind == MoveKind::Collect ||
@@ -47,7 +76,9 @@ std::optional<std::string> TourLink::Outgoing(const Moved& moved) const {
   if (confirmation && !Leads()) return std::nullopt;
   const std::optional<std::string> text = TourMoveText(moved.move);
   if (!text) return std::nullopt;
-  return TourFrame(*text, seat_);
+  std::string frame = TourFrame(*text, seat_);
+  if (keepsGames_ && sent_.size() < static_cast<std::size_t>(kLargestFrameCount)) sent_.push_back(frame);
+  return frame;
 }
 
 std::string TourLink::ChatFrame(std::string_view text) const {

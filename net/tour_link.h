@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ struct TourEvent {
     Chat,       // text and seat: a chat line
     Left,       // the opponent left the game
     TimeUp,     // the opponent's move clock ran out
+    Send,       // text: frames for the relay (what it missed while this copy was away)
+    Resumed,    // the relay took this copy back after a drop
+    OpponentAway,  // seat: the seconds the relay holds the opponent's dropped seat
+    OpponentBack,
   };
   Kind kind;
   Move move{};
@@ -42,7 +47,9 @@ struct TourEvent {
 
 class TourLink {
  public:
-  explicit TourLink(int seat);
+  // `keepsGames`: this copy keeps its game through a dropped connection
+  // (false plays exactly as an older copy).
+  explicit TourLink(int seat, bool keepsGames = true);
 
   int Seat() const { return seat_; }
   TourLinkState State() const { return state_; }
@@ -58,8 +65,15 @@ class TourLink {
 
   // The frame for a step this copy's player took (a Moved effect with
   // player 2); nothing for steps the other seat need not hear, among them
-  // confirmations from the table's seat 2.
-  std::optional<std::string> Outgoing(const Moved& moved) const;
+  // confirmations from the table's seat 2. Kept for a relay that misses it.
+  std::optional<std::string> Outgoing(const Moved& moved);
+
+  // The relay holds this seat through a dropped connection: it sent a token.
+  bool KeepsGame() const { return !token_.empty() && state_ == TourLinkState::Connected; }
+  // The connection is gone: a frame it cut short is dropped.
+  void ConnectionLost() { reader_.Reset(); }
+  // The first frame on a new connection after a drop.
+  std::optional<std::string> ResumeFrame() const;
   // A chat line, cut to the field's 15 characters; "#" ends the text the
   // other side shows, so it is sent as a space.
   std::string ChatFrame(std::string_view text) const;
@@ -89,6 +103,10 @@ class TourLink {
   TourLinkState state_ = TourLinkState::Connecting;
   TourReader reader_;
   bool finished_ = false;
+  bool keepsGames_;
+  std::string token_;
+  std::deque<std::string> sent_;  // the steps this copy sent in this game
+  int read_ = 0;                  // the deals and steps read from the relay
 };
 
 // Who owes the game the next step: 1 the opponent, 2 the player here, 0

@@ -37,6 +37,8 @@ class TourReferee {
   const std::array<int, 3>& Points() const { return game_.Points(); }
   // Seat 1's result: 10 x (its points - seat 2's points).
   int Seat1Result() const;
+  // The game as seat 2 sees it (player 1 is seat 1).
+  const Game& CurrentGame() const { return game_.CurrentGame(); }
 
  private:
   GameReplay game_;

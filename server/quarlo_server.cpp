@@ -32,9 +32,9 @@ Result<std::unique_ptr<QuarloServer>> QuarloServer::Start(const ServerOptions& o
                                         server->score_tables_, server->password_guard_});
 
   if (o.tables) {
-    server->relay_ = std::make_unique<Relay>(
-        RelayConfig{o.host, o.tables_base_port, o.idle_timeout, o.seat_wait, o.connect_wait}, server->seats_, *server->store_,
-        server->log_);
+    RelayConfig relay{o.host, o.tables_base_port, o.idle_timeout, o.seat_wait, o.connect_wait};
+    relay.seat_hold = o.seat_hold;
+    server->relay_ = std::make_unique<Relay>(relay, server->seats_, *server->store_, server->log_);
     if (auto started = server->relay_->Start(); !started) return R::Fail(started.error);
   }
 

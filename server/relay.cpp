@@ -192,13 +192,13 @@ void Relay::Read(Conn& c) {
   for (;;) {
     const ssize_t n = recv(c.fd, buffer, sizeof buffer, 0);
     if (n == 0) {
-      Drop(c, "disconnected");
+      Drop(c, "disconnected", true);
       return;
     }
     if (n < 0) {
       if (errno == EAGAIN || errno == EWOULDBLOCK) return;
       if (errno == EINTR) continue;
-      Drop(c, "socket error");
+      Drop(c, "socket error", true);
       return;
     }
     c.last_heard = Clock::now();
@@ -221,7 +221,7 @@ void Relay::Flush(Conn& c) {
       if (errno == EINTR) continue;
       c.out.clear();
       if (!c.closing) {
-        Drop(c, "socket error");
+        Drop(c, "socket error", true);
       } else {
         c.dead = true;
       }
@@ -236,6 +236,7 @@ void Relay::Queue(int fd, const std::string& bytes) {
   if (it == conns_.end() || it->second.dead) return;
   Conn& c = it->second;
   c.out += bytes;
+  c.last_sent = Clock::now();
   Flush(c);
   if (!c.dead && c.out.size() > kMaxQueued) Drop(c, "does not read");
 }
@@ -243,6 +244,7 @@ void Relay::Queue(int fd, const std::string& bytes) {
 void Relay::HandleFrame(Conn& c, const std::string& frame) {
   TableLink& link = tables_[c.table];
   if (c.seat == 0) {
+    if (frame[0] == 'r') return Resume(c, frame);
     const auto seat = ConnectSeat(frame);
     if (!seat) return Drop(c, "first frame is no connect frame");
     if (link.fd[*seat] >= 0) return Drop(c, "seat already connected");
@@ -250,7 +252,10 @@ void Relay::HandleFrame(Conn& c, const std::string& frame) {
     if (!token) return Drop(c, "seat not taken from this address");
     c.seat = *seat;
     c.token = *token;
+    c.keeps = KeepsGames(frame);
     link.fd[c.seat] = c.fd;
+    link.keeps[c.seat] = c.keeps;
+    link.address[c.seat] = c.peer;
     Log(c.table, c.seat, "connected from " + c.peer);
     if (link.fd[1] >= 0 && link.fd[2] >= 0) StartGame(c.table);
     return;
@@ -258,6 +263,7 @@ void Relay::HandleFrame(Conn& c, const std::string& frame) {
   if (frame.back() != static_cast<char>('0' + c.seat)) return Drop(c, "malformed frame");
   const int other = link.fd[3 - c.seat];
   if (ConnectSeat(frame)) return;  // a repeated hello changes nothing
+  if (frame[0] == 'k' || frame[0] == 'r') return;  // a keep-alive; a resume on a live connection
   if (frame.starts_with("disA")) return Drop(c, "left the table");
   if (frame[0] == 's') {
     if (link.dealt && other >= 0) Queue(other, frame);  // the table chat
@@ -281,6 +287,7 @@ void Relay::HandleFrame(Conn& c, const std::string& frame) {
   }
   if (frame.starts_with("bnext")) {
     if (c.seat != 1 || !link.game->MayDealNext()) return Forfeit(c, "next deal asked for out of turn");
+    ++link.taken[1];
     return SendDeal(c.table);
   }
   if (frame[0] == 'a' || frame[0] == 'T' || frame[0] == 'b') {
@@ -301,7 +308,8 @@ void Relay::RefereeStep(Conn& c, const std::string& frame) {
     case TourReferee::Verdict::Taken: break;
   }
   const int table = c.table;
-  const int other = link.fd[3 - c.seat];
+  ++link.taken[c.seat];
+  FollowTurn(table);
   if (link.game->Over()) {
     // Recorded before the last step goes on: whatever happens to the sockets
     // from here on, the game was played out.
@@ -309,7 +317,22 @@ void Relay::RefereeStep(Conn& c, const std::string& frame) {
     link.over = true;
     link.over_since = Clock::now();
   }
-  if (other >= 0) Queue(other, frame);
+  Pass(table, 3 - c.seat, frame);
+}
+
+// A frame of the game for a seat: kept for a seat that may come back after
+// a drop, and sent when the seat is connected.
+void Relay::Pass(int table, int seat, const std::string& frame) {
+  TableLink& link = tables_[table];
+  if (link.keeps[seat] && link.sent[seat].size() < static_cast<std::size_t>(kLargestFrameCount))
+    link.sent[seat].push_back(frame);
+  if (link.fd[seat] >= 0) Queue(link.fd[seat], frame);
+}
+
+// A new turn starts its move clock.
+void Relay::FollowTurn(int table) {
+  TableLink& link = tables_[table];
+  if (link.clock.Follow(link.game->CurrentGame(), false)) link.turn_since = Clock::now();
 }
 
 void Relay::Forfeit(Conn& c, const char* why) {
@@ -329,7 +352,7 @@ void Relay::CompareResult(int table, const std::string& frame) {
   }
 }
 
-void Relay::Drop(Conn& c, const char* reason) {
+void Relay::Drop(Conn& c, const char* reason, bool may_return) {
   if (c.dead) return;
   c.dead = true;
   c.out.clear();
@@ -346,9 +369,67 @@ void Relay::Drop(Conn& c, const char* reason) {
     return;
   }
   if (link.over) return EndGame(table);  // played out and recorded
+  if (may_return && c.keeps && !link.token[seat].empty()) return Hold(table, seat);
+  Depart(table, seat, reason);
+}
+
+// The seat is gone for good: the other seat wins by the largest result.
+void Relay::Depart(int table, int seat, const char* why) {
+  TableLink& link = tables_[table];
+  Log(table, seat, std::string("leaves the game: ") + why);
+  if (link.fd[seat] >= 0) {
+    auto it = conns_.find(link.fd[seat]);
+    if (it != conns_.end()) {
+      it->second.seat = 0;
+      it->second.dead = true;
+    }
+    link.fd[seat] = -1;
+  }
   if (link.fd[3 - seat] >= 0) Queue(link.fd[3 - seat], MakeFrame("a", seat));
   Record(table, seat == 1 ? -static_cast<int>(kMaxGameResult) : static_cast<int>(kMaxGameResult));
   EndGame(table);
+}
+
+void Relay::Hold(int table, int seat) {
+  TableLink& link = tables_[table];
+  link.away_since[seat] = Clock::now();
+  Log(table, seat, "seat held for its return");
+  const int other = link.fd[3 - seat];
+  if (other >= 0 && link.keeps[3 - seat])
+    Queue(other, TourAwayFrame(static_cast<int>(config_.seat_hold.count()), seat));
+}
+
+// A copy back after a drop: it must name a held (or still connected) seat
+// of a game running at this table, bring that seat's token and come from
+// the address the seat connected from. Anything else is dropped unheard.
+void Relay::Resume(Conn& c, const std::string& frame) {
+  const std::optional<ResumeClaim> claim = ParseTourResumeFrame(frame);
+  if (!claim) return Drop(c, "malformed resume frame");
+  TableLink& link = tables_[c.table];
+  const int seat = claim->seat;
+  if (!link.dealt || link.over || !link.keeps[seat] || link.token[seat].empty() || claim->token != link.token[seat] ||
+      c.peer != link.address[seat]) {
+    return Drop(c, "resume refused");
+  }
+  if (claim->count > static_cast<int>(link.sent[seat].size())) return Drop(c, "resume refused: frames never sent");
+  if (link.fd[seat] >= 0) {
+    // The copy found its connection dead before the relay did.
+    auto it = conns_.find(link.fd[seat]);
+    if (it != conns_.end()) {
+      it->second.seat = 0;
+      it->second.dead = true;
+    }
+  }
+  link.fd[seat] = c.fd;
+  link.away_since[seat].reset();
+  c.seat = seat;
+  c.keeps = true;
+  std::string missed = TourResumedFrame(link.taken[seat], seat);
+  for (std::size_t i = static_cast<std::size_t>(claim->count); i < link.sent[seat].size(); ++i) missed += link.sent[seat][i];
+  Log(c.table, seat, "back from " + c.peer);
+  Queue(c.fd, missed);
+  const int other = link.fd[3 - seat];
+  if (other >= 0 && link.keeps[3 - seat]) Queue(other, TourBackFrame(seat));
 }
 
 void Relay::StartGame(int table) {
@@ -366,6 +447,11 @@ void Relay::StartGame(int table) {
   link.game = std::make_unique<TourReferee>();
   seats_.StartGame(table);
   Log(table, 0, "game starts: " + link.nick[1] + " against " + link.nick[2]);
+  for (int s = 1; s <= 2; ++s) {
+    if (!link.keeps[s]) continue;
+    link.token[s] = NewSeatToken();
+    Queue(link.fd[s], TourTokenFrame(link.token[s], s));
+  }
   SendDeal(table);
 }
 
@@ -374,9 +460,15 @@ void Relay::SendDeal(int table) {
   const std::string deal = DealMessage(pack);
   const TableLink& link = tables_[table];
   link.game->Deal(pack);
-  for (int s = 1; s <= 2; ++s) {
-    if (link.fd[s] >= 0) Queue(link.fd[s], deal);
-  }
+  FollowTurn(table);
+  for (int s = 1; s <= 2; ++s) Pass(table, s, deal);
+}
+
+std::string Relay::NewSeatToken() {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string token;
+  for (std::size_t i = 0; i < kSeatTokenLength; ++i) token += kHex[rng_.Next() % 16];
+  return token;
 }
 
 void Relay::Record(int table, int seat1_result) {
@@ -415,6 +507,12 @@ void Relay::Sweep(Clock::time_point now) {
       if (now - c.closing_since > kClosingGrace) c.dead = true;
     } else if (c.seat == 0 && now - c.accepted > config_.connect_wait) {
       c.dead = true;  // a socket that names no seat holds a connection for nobody
+    } else if (c.keeps && c.seat != 0 && tables_[c.table].dealt) {
+      if (now - c.last_heard > config_.silence) {
+        Drop(c, "silent", true);
+      } else if (now - c.last_sent >= config_.keep_alive) {
+        Queue(c.fd, TourKeepAliveFrame(c.seat));
+      }
     } else if (now - c.last_heard > config_.idle_timeout) {
       if (c.seat == 0) {
         c.dead = true;
@@ -424,9 +522,23 @@ void Relay::Sweep(Clock::time_point now) {
     }
   }
   for (int n = 1; n <= kTournamentTables; ++n) {
-    if (tables_[n].over && now - tables_[n].over_since > kClosingGrace) {
+    TableLink& link = tables_[n];
+    if (link.over && now - link.over_since > kClosingGrace) {
       Log(n, 1, "no result frame");
       EndGame(n);
+      continue;
+    }
+    if (!link.dealt || link.over) continue;
+    for (int seat = 1; seat <= 2; ++seat) {
+      if (!link.away_since[seat]) continue;
+      // The held seat's move clock runs on; the seat's own copy would have
+      // sent "TOut" when it ran out, a moment after the turn's seconds.
+      const bool clock_out = link.clock.Player() == seat &&
+                             now - link.turn_since > std::chrono::seconds(kTourMoveSeconds + 2);
+      if (clock_out || now - *link.away_since[seat] >= config_.seat_hold) {
+        Depart(n, seat, clock_out ? "its time ran out while away" : "did not come back");
+        break;
+      }
     }
   }
   const int expired = seats_.ExpireUnconnected(now, config_.seat_wait);

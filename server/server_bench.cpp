@@ -73,6 +73,24 @@ bool ReceiveExactly(int fd, std::size_t n, std::string* into = nullptr) {
   return true;
 }
 
+// One frame from the relay: 73 bytes from a "b" (a deal), 20 otherwise.
+bool ReceiveFrame(int fd, std::string& frame) {
+  frame.clear();
+  if (!ReceiveExactly(fd, 1, &frame)) return false;
+  return ReceiveExactly(fd, (frame[0] == 'b' ? quarlo::kTourDealLength : quarlo::kTourFrameLength) - 1, &frame);
+}
+
+// Frames up to and with the next deal (a seat that keeps its game gets its
+// token before the first one), each read by the seat.
+bool ReceiveDeal(int fd, quarlo::TourComputerSeat& seat, std::string& pending) {
+  std::string frame;
+  do {
+    if (!ReceiveFrame(fd, frame)) return false;
+    pending += seat.Read(frame);
+  } while (frame[0] != 'b');
+  return true;
+}
+
 void Post(httplib::Client& client, const std::string& path, const std::string& body) {
   client.Post(path.c_str(), body, "application/x-www-form-urlencoded");
 }
@@ -96,11 +114,7 @@ bool PlayRelayGame(httplib::Client& setup, int table_port, std::vector<double>& 
     const std::string hello = seat[s].Connect();
     send(fd[s], hello.data(), hello.size(), MSG_NOSIGNAL);
   }
-  for (int s = 1; s <= 2 && ok; ++s) {
-    std::string deal;
-    ok = ReceiveExactly(fd[s], 73, &deal);
-    if (ok) pending[s] = seat[s].Read(deal);
-  }
+  for (int s = 1; s <= 2 && ok; ++s) ok = ReceiveDeal(fd[s], seat[s], pending[s]);
   // One frame at a time, from whichever seat has one: the game's steps come
   // one after the other, so at most one seat ever has frames to send.
   while (ok && (!pending[1].empty() || !pending[2].empty())) {
@@ -111,15 +125,11 @@ bool PlayRelayGame(httplib::Client& setup, int table_port, std::vector<double>& 
     send(fd[from], frame.data(), frame.size(), MSG_NOSIGNAL);
     if (frame[0] == 'o') break;  // the relay closes the table
     if (frame.starts_with("bnext")) {
-      for (int s = 1; s <= 2 && ok; ++s) {
-        std::string deal;
-        ok = ReceiveExactly(fd[s], 73, &deal);
-        if (ok) pending[s] += seat[s].Read(deal);
-      }
+      for (int s = 1; s <= 2 && ok; ++s) ok = ReceiveDeal(fd[s], seat[s], pending[s]);
       continue;
     }
     std::string passed;
-    ok = ReceiveExactly(fd[to], 20, &passed);
+    ok = ReceiveFrame(fd[to], passed);
     latencies.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
     if (ok) pending[to] += seat[to].Read(passed);
   }

@@ -30,6 +30,7 @@ struct ServerOptions {
   std::chrono::seconds idle_timeout{300};  // relay: silent sockets are cut off
   std::chrono::seconds seat_wait{60};      // a taken seat must connect to the relay within this time
   std::chrono::seconds connect_wait{10};   // a relay socket must send its "connect" frame within this
+  std::chrono::seconds seat_hold{60};      // relay: a dropped seat that keeps its game is held this long
   std::string tournament_info = "Quarlo world online tournament: games to 7 points";
   bool tournament_off = false;     // server information answers "N"
   bool quiet = false;              // no request log

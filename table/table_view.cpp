@@ -210,12 +210,7 @@ void TableView::paintEvent(QPaintEvent*) {
   else
     p.drawImage(0, 0, bg);
   if (!dealShown_) {
-    if (!farNotice_.isEmpty()) {
-      const Rect r = HandRect(scale_, 1, cell_);
-      p.setFont(Serif(RoundEven(20 * scale_.card)));
-      p.setPen(WinColor(0x00FFFF));
-      DrawCentredText(p, farNotice_, r.left, r.left + r.width, r.top + r.height / 2);
-    }
+    PaintFarNotice(p);
     return;
   }
   for (int pl = 1; pl <= 2; ++pl) {
@@ -223,6 +218,7 @@ void TableView::paintEvent(QPaintEvent*) {
     PaintScoreBoard(p, pl);
     PaintSpeech(p, pl);
   }
+  PaintFarNotice(p);
   PaintPack(p);
   PaintTrick(p);
   PaintCounter(p);
@@ -244,6 +240,20 @@ void TableView::paintEvent(QPaintEvent*) {
 void TableView::SetRevealOpponent(bool on) {
   revealOpponent_ = on;
   update();
+}
+
+// Over the far hand: before the first deal on the bare table, during a game
+// (a peer waited for) on a dark band across the cards.
+void TableView::PaintFarNotice(QPainter& p) {
+  if (farNotice_.isEmpty()) return;
+  const Rect r = HandRect(scale_, 1, cell_);
+  p.setFont(Serif(RoundEven(20 * scale_.card)));
+  if (dealShown_) {
+    const int band = p.fontMetrics().height() * 3 / 2;
+    p.fillRect(QRect(r.left, r.top + (r.height - band) / 2, r.width, band), QColor(0, 0, 0, 170));
+  }
+  p.setPen(WinColor(0x00FFFF));
+  DrawCentredText(p, farNotice_, r.left, r.left + r.width, r.top + r.height / 2);
 }
 
 void TableView::SetFarNotice(const QString& text) {

@@ -65,6 +65,7 @@ class TableView : public QWidget, public TableCanvas {
   // A line over the far hand while no deal is on the table (a LAN guest
   // waiting for the host's first deal); empty for none.
   void SetFarNotice(const QString& text);
+  const QString& FarNotice() const { return farNotice_; }
 
   // The computer's level, drawn beside its name; empty for none (a person
   // or a game where the level is not the player's choice).
@@ -125,6 +126,7 @@ class TableView : public QWidget, public TableCanvas {
 
  private:
   void Relayout();
+  void PaintFarNotice(QPainter& p);
   void PaintHand(QPainter& p, int player);
   void PaintScoreBoard(QPainter& p, int player);
   void PaintSpeech(QPainter& p, int player);

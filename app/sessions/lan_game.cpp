@@ -157,6 +157,15 @@ void LanGame::Opened() {
     if (chat_) chat_->SetInputEnabled(false);
     PeerGone();
   });
+  // A dropped connection: the far hand counts down the wait for the peer.
+  connect(link_, &LanConnection::PeerAway, this, [this](int seconds) {
+    const Game* game = table_->CurrentGame();
+    if (game && (game->CurrentPhase() == Phase::GameOver || game->State().gameOver)) return;  // decided here
+    table_->View()->SetFarNotice(W(WordId::WaitingForReturn, settings_.languageIndex)
+                                     .arg(Cp1251Text(OpponentName()))
+                                     .arg(seconds));
+  });
+  connect(link_, &LanConnection::PeerBack, this, [this] { table_->View()->SetFarNotice({}); });
   if (!link_->HasPeer()) {
     // The peer left while the table was opening.
     chat_->SetInputEnabled(false);

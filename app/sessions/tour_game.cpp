@@ -1,6 +1,7 @@
 #include "app/sessions/tour_game.h"
 
 #include <QEvent>
+#include <QTimer>
 
 #include "app/sessions/person_chat.h"
 #include "records/cp1251.h"
@@ -8,6 +9,7 @@
 #include "ui/screen_text.h"
 
 #include <cmath>
+#include <memory>
 
 namespace quarlo {
 namespace {
@@ -81,6 +83,28 @@ void TourGame::Connect(const QString& address, quint16 port, int table, int seat
   };
   connect(link_, &TourConnection::ServerLost, this, lost);
   connect(link_, &TourConnection::ConnectionError, this, lost);
+  // The opponent's connection dropped: the far hand counts down the seconds
+  // the relay holds its seat.
+  auto* awayClock = new QTimer(link_);
+  auto awayLeft = std::make_shared<int>(0);
+  auto showAway = [this, awayLeft] {
+    if (feed_.Opened() && table_)
+      table_->View()->SetFarNotice(
+          W(WordId::WaitingForReturn, settings_.languageIndex).arg(Cp1251Text(opponent_)).arg(*awayLeft));
+  };
+  connect(awayClock, &QTimer::timeout, this, [awayClock, awayLeft, showAway] {
+    if (--*awayLeft <= 0) awayClock->stop();
+    showAway();
+  });
+  connect(link_, &TourConnection::OpponentAway, this, [awayClock, awayLeft, showAway](int seconds) {
+    *awayLeft = seconds;
+    showAway();
+    awayClock->start(1000);
+  });
+  connect(link_, &TourConnection::OpponentBack, this, [this, awayClock] {
+    awayClock->stop();
+    if (feed_.Opened() && table_) table_->View()->SetFarNotice({});
+  });
   link_->Connect(address, port);
 }
 

@@ -11,9 +11,11 @@
 #include <QTcpServer>
 #include <QTest>
 #include <filesystem>
+#include <signal.h>
 
 #include "app/main_window.h"
 #include "tests/app/near_seat.h"
+#include "tests/app/shots.h"
 #include "tests/app/program_dir.h"
 #include "records/club_file.h"
 #include "records/club_record.h"
@@ -147,7 +149,8 @@ TEST_F(LanWindow, AHostSeesItsGuestLeaveInTheMiddleOfTheGame) {
   AnswerDialog(true, port, [&](LanWaitWindow* wait) {
     ASSERT_TRUE(wait);
     EXPECT_FALSE(wait->OkButton()->isEnabled());
-    StartTool({"lan", "join", QString("127.0.0.1:%1").arg(port), "--pace", "30", "--name", "Gus"});
+    // A guest that does not keep the game through a drop: its loss ends it.
+    StartTool({"lan", "join", QString("127.0.0.1:%1").arg(port), "--pace", "30", "--name", "Gus", "--resume", "no"});
     ASSERT_TRUE(WaitFor([&] { return wait->OkButton()->isEnabled(); }));
     EXPECT_FALSE(wait->CancelButton()->isEnabled());
     confirmed = true;
@@ -167,6 +170,43 @@ TEST_F(LanWindow, AHostSeesItsGuestLeaveInTheMiddleOfTheGame) {
   ASSERT_TRUE(WaitFor([&] { return (box = window->findChild<QMessageBox*>()) != nullptr; }));
   EXPECT_EQ(box->text(), "Client has interrupted game!\nPress OK for exit to the main menu...");
   box->close();
+}
+
+// A guest that keeps the game and stops answering: after the silence the
+// host's table counts down the wait for it, and once it answers again the
+// game goes on.
+TEST_F(LanWindow, AFrozenGuestIsWaitedForAndTheGameGoesOn) {
+  const quint16 port = FreePort();
+  AnswerDialog(true, port, [&](LanWaitWindow* wait) {
+    ASSERT_TRUE(wait);
+    StartTool({"lan", "join", QString("127.0.0.1:%1").arg(port), "--pace", "30", "--name", "Gus"});
+    ASSERT_TRUE(WaitFor([&] { return wait->OkButton()->isEnabled(); }));
+    QTest::mouseClick(wait->OkButton(), Qt::LeftButton);
+  });
+  QTest::mouseClick(window->Menu()->NewPlayerButton(), Qt::LeftButton);
+  ASSERT_EQ(window->CurrentScreen(), MainWindow::Screen::Table);
+  ASSERT_TRUE(WaitFor([&] { return Table().Idle() && Table().Button7()->isEnabled(); }));
+  QTest::mouseClick(Table().Button7(), Qt::LeftButton);  // To Begin
+  ASSERT_TRUE(WaitFor([&] { return Table().CurrentGame()->State().dealBegun; }));
+
+  ::kill(static_cast<pid_t>(tool.processId()), SIGSTOP);
+  const QRegularExpression waiting("^Waiting for Gus to come back… (\\d+) s$");
+  ASSERT_TRUE(WaitFor([&] { return waiting.match(Table().View()->FarNotice()).hasMatch(); }, 15000));
+  EXPECT_LE(waiting.match(Table().View()->FarNotice()).captured(1).toInt(), 60);
+  EXPECT_EQ(window->CurrentScreen(), MainWindow::Screen::Table);
+  test::Shot(window.get(), "lan-waiting-for-guest");
+  ::kill(static_cast<pid_t>(tool.processId()), SIGCONT);
+  ASSERT_TRUE(WaitFor([&] { return Table().View()->FarNotice().isEmpty(); }, 10000));
+  // The near seat plays on; the guest answers until the deal is over.
+  const int deal = Table().CurrentGame()->State().dealNumber;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        test::NearSeatStep(*window);
+        return Table().CurrentGame()->State().dealNumber > deal || !Table().CurrentGame()->Running();
+      },
+      30000))
+      << "the game goes on";
+  test::Shot(window.get(), "lan-guest-back");
 }
 
 TEST_F(LanWindow, NoHostListening) {

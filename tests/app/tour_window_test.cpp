@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/app/shots.h"
 #include "app/main_window.h"
 #include "windows/tournament/tour_top_ten.h"
 #include "windows/tournament/tour_window.h"
@@ -35,6 +36,7 @@ namespace fs = std::filesystem;
 class TourWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    server.options.seat_hold = std::chrono::seconds(3);  // a robot that is gone is given up soon
     server.Start();
     server.CreateAccount("Tester", "secret1");
     server.CreateAccount("Robot", "secret1");
@@ -63,14 +65,7 @@ class TourWindowTest : public ::testing::Test {
     fs::remove_all(base);
   }
 
-  // With QUARLO_SHOTS set (a folder), the moments worth seeing are saved as
-  // pictures, for a look at the windows under a real X server.
-  static void Shot(QWidget* w, const char* name) {
-    const QByteArray folder = qgetenv("QUARLO_SHOTS");
-    if (folder.isEmpty() || !w) return;
-    QTest::qWait(100);
-    w->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
-  }
+  static void Shot(QWidget* w, const char* name) { test::Shot(w, name); }
 
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(server.port()); }
   GameTable& Table() { return *window->Table(); }
@@ -364,6 +359,9 @@ TEST_F(TourWindowTest, TheOpponentLeavingEndsTheGameAsWon) {
   ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == MainWindow::Screen::Table; }));
   ASSERT_TRUE(WaitFor([&] { return Table().GameRunning(); }));
   tool.kill();
+  // The relay holds the robot's seat a while, and the far hand says so.
+  ASSERT_TRUE(WaitFor([&] { return Table().View()->FarNotice().startsWith("Waiting for Robot to come back… "); }));
+  Shot(window.get(), "tournament-opponent-away");
   NoticeWindow* notice = nullptr;
   ASSERT_TRUE(WaitFor([&] { return (notice = window->findChild<NoticeWindow*>()) != nullptr; }));
   EXPECT_EQ(notice->Line(0)->text(), "Player Robot interrupted the game!");

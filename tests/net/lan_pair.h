@@ -44,6 +44,10 @@ class LanPair {
   };
   // Called after every message a Game took.
   std::function<void()> afterMessage = [] {};
+  // Bytes that still get through before the connection drops (-1: no
+  // drop); a message may be cut in two. Once it has dropped, nothing does.
+  long budget = -1;
+  bool dropped = false;
 
   void Handshake() {
     Deliver(guest, host, *guest.link.ConnectionUp());
@@ -73,23 +77,58 @@ class LanPair {
     return e.kind == LinkEvent::Kind::Step && TakeStep(game, 1, e.move);
   }
 
-  void Deliver(LanEnd& from, LanEnd& to, const std::string& bytes) {
-    (void)from;
+  // The connection is back: the guest asks to be taken back, the host
+  // answers with what the guest missed, and the guest sends what the host
+  // missed. False when either side refuses.
+  bool Reconnect() {
+    host.link.ConnectionLost();
+    guest.link.ConnectionLost();
+    dropped = false;
+    const std::optional<std::string> request = guest.link.ResumeRequest();
+    if (!request) return false;
+    PeerReader reader;
+    const std::vector<PeerMessage> read = reader.Read(*request);
+    if (read.size() != 1) return false;
+    const std::optional<std::string> answer = host.link.TakeBack(read[0]);
+    if (!answer) return false;
+    bool resumed = false;
+    for (const LinkEvent& e : guest.link.Read(*answer)) {
+      if (e.kind == LinkEvent::Kind::Resumed) resumed = true;
+      if (e.kind == LinkEvent::Kind::Send) Deliver(guest, host, e.text);
+      if (e.kind == LinkEvent::Kind::Step || e.kind == LinkEvent::Kind::Deal) Apply(guest, host, e);
+    }
+    return resumed;
+  }
+
+  void Deliver(LanEnd& from, LanEnd& to, const std::string& sent) {
+    if (dropped) return;
+    std::string bytes = sent;
+    if (budget >= 0) {
+      if (static_cast<long>(bytes.size()) >= budget) {
+        bytes.resize(static_cast<std::size_t>(budget));
+        dropped = true;
+        budget = -1;
+      } else {
+        budget -= static_cast<long>(bytes.size());
+      }
+    }
     for (const std::string& piece : split(bytes)) {
       for (const LinkEvent& e : to.link.Read(piece)) {
         switch (e.kind) {
           case LinkEvent::Kind::Send: Deliver(to, from, e.text); break;
           case LinkEvent::Kind::Chat: to.chats.push_back(e.text); break;
           case LinkEvent::Kind::Step:
-          case LinkEvent::Kind::Deal:
-            if (!Take(to.game, e)) ++to.refused;
-            SendMoves(to, from);
-            afterMessage();
-            break;
-          case LinkEvent::Kind::Connected: break;
+          case LinkEvent::Kind::Deal: Apply(to, from, e); break;
+          default: break;
         }
       }
     }
+  }
+
+  void Apply(LanEnd& to, LanEnd& from, const LinkEvent& e) {
+    if (!Take(to.game, e)) ++to.refused;
+    SendMoves(to, from);
+    afterMessage();
   }
 
   LanEnd host;

@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 
 #include "net/lan_connection.h"
+#include "spin.h"
 
 namespace quarlo {
 namespace {
@@ -28,14 +29,6 @@ class QtEnvironment : public ::testing::Environment {
   QCoreApplication* app_ = nullptr;
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-// Runs the event loop until `done` holds or a few seconds have gone.
-bool SpinUntil(const std::function<bool()>& done, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
 
 struct Ends {
   LanConnection host{LinkRole::Host, "Anna"};
@@ -173,7 +166,8 @@ TEST(LanTool, TheGuestEndsWithOneWhenTheHostIsGone) {
   QProcess host, guest;
   const quint16 port = StartHost(host, {"--pace", "40"});
   ASSERT_NE(port, 0);
-  guest.start(QUARLO_ENGINE_BIN, {"lan", "join", QString("127.0.0.1:%1").arg(port), "--pace", "0"});
+  // The guest waits a second for a host that might come back.
+  guest.start(QUARLO_ENGINE_BIN, {"lan", "join", QString("127.0.0.1:%1").arg(port), "--pace", "0", "--grace", "1000"});
   ASSERT_TRUE(guest.waitForReadyRead(5000));  // "playing against Hal"
   host.kill();
   host.waitForFinished(5000);

@@ -122,9 +122,11 @@ TEST(PeerReader, GarbageIsDroppedAndTheBufferStaysSmall) {
   }
 }
 
+// Two copies that do not keep games through a drop: the handshake as it
+// always was.
 TEST(PeerLink, HandshakeNamesBothSidesAndIgnoresOtherGames) {
-  PeerLink host(LinkRole::Host, "Anna");
-  PeerLink guest(LinkRole::Guest, "Boris");
+  PeerLink host(LinkRole::Host, "Anna", false);
+  PeerLink guest(LinkRole::Guest, "Boris", false);
   // Another game's number or handshake code: the host keeps waiting.
   EXPECT_TRUE(host.Read("qov8125connect1Boris               ").empty());
   EXPECT_TRUE(host.Read("qov8026connect1Boris               ").empty());
@@ -156,6 +158,132 @@ TEST(PeerLink, HandshakeNamesBothSidesAndIgnoresOtherGames) {
   EXPECT_FALSE(guest.Outgoing({2, {MoveKind::TakeUp}}));
   EXPECT_EQ(guest.Outgoing({2, {MoveKind::Play, 2}}), "h200");
   EXPECT_FALSE(guest.Outgoing({1, {MoveKind::Play, 2}}));  // the peer's own step
+}
+
+// A copy that keeps games says so in the byte the receiver drops from the
+// name, so an older copy reads the same name and hears nothing new; only two
+// copies that both say it use the link's own messages.
+TEST(PeerLink, OnlyTwoCopiesThatKeepGamesUseTheNewMessages) {
+  PeerLink newGuest(LinkRole::Guest, "Boris");
+  const std::string hello = *newGuest.ConnectionUp();
+  EXPECT_EQ(hello, std::string("qov8025connect1Boris               ").substr(0, hello.size() - 1) + kLinkMark);
+
+  PeerLink oldHost(LinkRole::Host, "Anna", false);
+  auto events = oldHost.Read(hello);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].text, "connect2Anna                ");  // no token follows
+  EXPECT_EQ(oldHost.OpponentName(), "Boris");
+  newGuest.Read(events[0].text);
+  EXPECT_EQ(newGuest.OpponentName(), "Anna");
+  EXPECT_FALSE(newGuest.KeepsGame() || oldHost.KeepsGame());
+  EXPECT_FALSE(newGuest.ResumeRequest());
+
+  PeerLink newHost(LinkRole::Host, "Anna");
+  PeerLink oldGuest(LinkRole::Guest, "Boris", false);
+  events = newHost.Read(*oldGuest.ConnectionUp());
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[1].text, "Boris");
+  oldGuest.Read(events[0].text);
+  EXPECT_EQ(oldGuest.OpponentName(), "Anna");
+  EXPECT_FALSE(newHost.KeepsGame() || oldGuest.KeepsGame());
+
+  PeerLink host(LinkRole::Host, "Anna");
+  PeerLink guest(LinkRole::Guest, "Boris");
+  events = host.Read(*guest.ConnectionUp());
+  ASSERT_EQ(events.size(), 3u);  // the answer, the token, connected
+  std::string reply;
+  for (const LinkEvent& e : events)
+    if (e.kind == LinkEvent::Kind::Send) reply += e.text;
+  EXPECT_EQ(reply.substr(28, 2), (std::string{kLinkEscape, 'g'}));
+  guest.Read(reply);
+  EXPECT_TRUE(host.KeepsGame() && guest.KeepsGame());
+  EXPECT_EQ(guest.OpponentName(), "Anna");
+}
+
+TEST(PeerCodec, TheLinkMessagesReadBackWhateverTheReadsAndBadOnesAreDropped) {
+  const std::string token = "0123456789abcdef";
+  const std::string all = KeepAliveText() + TokenText(token) + ResumeText(token, 42) + ResumedText(999999) +
+                          NoGameText() + QuitText() + "t100";
+  for (std::size_t cut = 0; cut <= all.size(); ++cut) {
+    PeerReader reader;
+    const auto m = ReadAll(reader, {all.substr(0, cut), all.substr(cut)});
+    ASSERT_EQ(m.size(), 7u) << cut;
+    EXPECT_EQ(m[0].kind, PeerKind::KeepAlive);
+    EXPECT_EQ(m[1].kind, PeerKind::Token);
+    EXPECT_EQ(m[1].text, token);
+    EXPECT_EQ(m[2].kind, PeerKind::Resume);
+    EXPECT_EQ(m[2].text, token);
+    EXPECT_EQ(m[2].count, 42);
+    EXPECT_EQ(m[3].kind, PeerKind::Resumed);
+    EXPECT_EQ(m[3].count, 999999);
+    EXPECT_EQ(m[4].kind, PeerKind::NoGame);
+    EXPECT_EQ(m[5].kind, PeerKind::Quit);
+    EXPECT_EQ(m[6].kind, PeerKind::Move);
+  }
+  // A token that is no hex number, a count with a blank, an unknown letter.
+  PeerReader reader;
+  const auto m = ReadAll(reader, {ResumeText("0123456789ABCDEF", 1), "R 00001", "zt200"});
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].move.kind, MoveKind::Pass);
+  EXPECT_EQ(reader.Pending(), 0u);
+  // The escape byte never travels inside a chat.
+  const auto chat = reader.Read(ChatText(std::string("okq") + "k"));
+  ASSERT_EQ(chat.size(), 1u);
+  EXPECT_EQ(chat[0].text, "ok q k");
+}
+
+// Games whose connection drops at random points, once or twice, the bytes
+// in flight lost and a message cut anywhere: each side goes on alone as far
+// as it can, and once the guest is back both Games take every message they
+// missed, exactly once, and finish with the same score.
+TEST(LanGame, ADroppedConnectionLosesNothingOnceTheGuestIsBack) {
+  std::mt19937 random(27);
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    test::LanPair pair(seed * 7);
+    pair.Handshake();
+    pair.StartGame();
+    const int drops = 1 + static_cast<int>(seed % 2);
+    for (int d = 0; d < drops; ++d) {
+      pair.budget = std::uniform_int_distribution<long>(0, 1500)(random);
+      pair.PlayOut();  // until the drop stalls both, or the game is over
+      ASSERT_TRUE(pair.Reconnect()) << "seed " << seed;
+    }
+    ASSERT_TRUE(pair.PlayOut()) << "seed " << seed << " stopped in " << pair.host.game.CurrentPhase() << " / "
+                                << pair.guest.game.CurrentPhase();
+    EXPECT_EQ(pair.host.refused + pair.guest.refused, 0) << "seed " << seed;
+    const GameState& h = pair.host.game.State();
+    const GameState& g = pair.guest.game.State();
+    EXPECT_TRUE(h.summed && g.summed);
+    EXPECT_EQ(h.scores[2], -g.scores[2]) << "seed " << seed;
+  }
+}
+
+// Coming back is the host's game alone: another token, counts that do not
+// fit what was sent, or a resume on a live connection take nothing back.
+TEST(LanGame, OnlyThisGamesGuestComesBackAndOnlyWithCountsThatFit) {
+  test::LanPair pair(3);
+  pair.Handshake();
+  pair.StartGame();
+  pair.PlayOut(40);
+  const std::string request = *pair.guest.link.ResumeRequest();
+  PeerReader reader;
+  PeerMessage m = reader.Read(request).at(0);
+  ASSERT_EQ(m.kind, PeerKind::Resume);
+  EXPECT_TRUE(pair.host.link.Read(request).empty());  // not on the live connection
+
+  PeerMessage other = m;
+  other.text = "ffffffffffffffff";
+  EXPECT_FALSE(pair.host.link.TakeBack(other));
+  PeerMessage tooMany = m;
+  tooMany.count = m.count + 1;  // more than the host ever sent
+  EXPECT_FALSE(pair.host.link.TakeBack(tooMany));
+  EXPECT_FALSE(pair.guest.link.TakeBack(m));  // a guest takes nobody back
+  EXPECT_TRUE(pair.host.link.TakeBack(m));
+
+  // The guest takes no answer that claims more than it sent.
+  const auto events = pair.guest.link.Read(ResumedText(kLargestCount));
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, LinkEvent::Kind::NoGame);
 }
 
 // The guest holds pack positions 1..5 and the host 6..10; both show the

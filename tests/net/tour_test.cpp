@@ -121,6 +121,48 @@ TEST(TourFrames, GameEndsAreHeardOnce) {
   EXPECT_TRUE(connecting.Read(TourFrame("t100", 2)).empty());
 }
 
+// A copy that keeps its game says so in its connect frame, which an older
+// relay reads as the plain one; only once the relay sent a token does the
+// copy count what it read and send again what the relay missed.
+TEST(TourFrames, ASeatComesBackWithItsTokenAndSendsWhatTheRelayMissed) {
+  EXPECT_EQ(TourKeepingConnectFrame(2), "connect2+" + Hashes(10) + "2");
+  EXPECT_TRUE(KeepsGames(TourKeepingConnectFrame(2)));
+  EXPECT_FALSE(KeepsGames(TourConnectFrame(2)));
+  TourLink older(2, false);
+  EXPECT_EQ(older.ConnectionUp(), TourConnectFrame(2));
+
+  // No token from an older relay: no coming back, and its frames mean nothing.
+  TourLink link(2);
+  EXPECT_EQ(link.ConnectionUp(), TourKeepingConnectFrame(2));
+  EXPECT_TRUE(link.Read(TourAwayFrame(60, 1) + TourResumedFrame(0, 2)).empty());
+  EXPECT_FALSE(link.ResumeFrame());
+
+  link.Read(TourTokenFrame("00112233aabb", 2) + SomeDeal(3) + TourFrame("t200", 1));
+  ASSERT_TRUE(link.KeepsGame());
+  EXPECT_EQ(link.ResumeFrame(), TourResumeFrame("00112233aabb", 2, 2));  // the deal and one step read
+  const std::string mine[] = {*link.Outgoing({2, {MoveKind::Pass, 1}}), *link.Outgoing({2, {MoveKind::Play, 3}})};
+
+  // The relay took the first of the two: the second goes again.
+  auto events = link.Read(TourResumedFrame(1, 2));
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].kind, TourEvent::Kind::Resumed);
+  EXPECT_EQ(events[1].kind, TourEvent::Kind::Send);
+  EXPECT_EQ(events[1].text, mine[1]);
+  // A relay that claims more than was sent takes nothing back.
+  EXPECT_TRUE(link.Read(TourResumedFrame(3, 2)).empty());
+  events = link.Read(TourAwayFrame(42, 1) + TourBackFrame(1) + TourKeepAliveFrame(1));
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].kind, TourEvent::Kind::OpponentAway);
+  EXPECT_EQ(events[0].seat, 42);
+  EXPECT_EQ(events[1].kind, TourEvent::Kind::OpponentBack);
+
+  // The relay reads a resume frame strictly.
+  EXPECT_EQ(ParseTourResumeFrame(TourResumeFrame("00112233aabb", 17, 2))->count, 17);
+  for (const std::string& bad : {TourFrame("r00112233AABB0017", 2), TourFrame("r00112233aabb001x", 2),
+                                 TourFrame("r00112233aabb0017", 3), TourFrame("r00112233aabb0017x", 2)})
+    EXPECT_FALSE(ParseTourResumeFrame(bad)) << bad;
+}
+
 TEST(MoveClock, CountsDownWithCuesAndEndsOnlyTheOwnTurn) {
   GameSetup setup;
   setup.seats = DealSeats::TournamentSeat2;

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "engine/deal.h"
+#include "net/tour_computer.h"
+#include "net/tour_frames.h"
 #include "online/reply_reader.h"
 #include "relay_game.h"
 #include "server/tournament_records.h"
@@ -20,6 +22,7 @@ class RelayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     server.options.idle_timeout = std::chrono::seconds(2);
+    server.options.seat_hold = std::chrono::seconds(2);
     server.Start();
     for (const char* nick : {"Ann", "Bob", "Cid", "Dan"}) server.CreateAccount(nick, "secret1");
   }
@@ -170,6 +173,97 @@ TEST_F(RelayTest, WaitingSeatLeavesAndSilentSocketsAreCutOff) {
   quiet.Send(Frame("connect1", 1));
   EXPECT_TRUE(quiet.ClosedByServer()) << "idle timeout of 2 s in this test";
   EXPECT_EQ(ReplyRecord(ReadSeat(server, 6, 1)).value()[1], "X");
+}
+
+// Two copies that keep their games through a drop: each gets its seat's
+// token before the deal.
+struct KeepingSeats {
+  std::unique_ptr<RelayClient> one, two;
+  std::array<std::string, 3> token;
+  std::string deal;
+};
+
+KeepingSeats StartKeepingGame(TestServer& server, int table) {
+  EXPECT_TRUE(ReplyHasToken(SetSeat(server, table, 1, 1, "Ann"), "ok"));
+  EXPECT_TRUE(ReplyHasToken(SetSeat(server, table, 2, 1, "Bob"), "ok"));
+  KeepingSeats k;
+  k.one = std::make_unique<RelayClient>(server.table_port(table), std::chrono::milliseconds(5000));
+  k.two = std::make_unique<RelayClient>(server.table_port(table), std::chrono::milliseconds(5000));
+  k.one->Send(TourKeepingConnectFrame(1));
+  k.two->Send(TourKeepingConnectFrame(2));
+  for (auto [seat, socket] : {std::pair{1, k.one.get()}, {2, k.two.get()}}) {
+    const auto token = socket->Receive(20);
+    const auto message = token ? ParseTourFrame(*token) : std::nullopt;
+    EXPECT_TRUE(message && message->kind == TourKind::Token) << seat;
+    if (message) k.token[seat] = message->text;
+    k.deal = socket->Receive(kDealSize).value_or("");
+  }
+  EXPECT_NE(k.token[1], k.token[2]);
+  return k;
+}
+
+TEST_F(RelayTest, ADroppedSeatIsHeldAndTakenBackWithWhatItMissed) {
+  KeepingSeats k = StartKeepingGame(server, 7);
+  TourComputerSeat one(1), two(2);
+  one.Connect();
+  two.Connect();
+  one.Read(k.deal);
+  // Seat 2 bids first in the first deal; then its connection drops.
+  const std::string bid = two.Read(k.deal).substr(0, 20);
+  ASSERT_FALSE(bid.empty());
+  k.two->Send(bid);
+  ASSERT_EQ(k.one->Receive(20), bid);
+  const std::string answer = one.Read(bid).substr(0, 20);
+  ASSERT_FALSE(answer.empty());
+  k.two->Close();
+  EXPECT_EQ(k.one->Receive(20), TourAwayFrame(2, 2)) << "seat 1 hears how long seat 2 is held";
+  k.one->Send(answer);  // taken while seat 2 is away, and kept for it
+
+  // Another game's token, seat 1's token for seat 2, a count of frames never
+  // sent, a malformed frame: none takes the seat, which stays held.
+  const std::string refused[] = {
+      TourResumeFrame("0123456789ab", 1, 2),
+      TourResumeFrame(k.token[1], 1, 2),
+      TourResumeFrame(k.token[2], 5, 2),
+      "r" + k.token[2] + "0001" + "#x2",
+  };
+  for (int round = 0; round < 5; ++round) {  // over and over: nothing wears the seat down
+    for (const std::string& frame : refused) {
+      RelayClient stranger(server.table_port(7));
+      stranger.Send(frame);
+      EXPECT_TRUE(stranger.ClosedByServer()) << frame;
+    }
+  }
+  // The right token from another address.
+  RelayClient elsewhere(server.table_port(7), std::chrono::milliseconds(2000), "127.0.0.2");
+  elsewhere.Send(TourResumeFrame(k.token[2], 1, 2));
+  EXPECT_TRUE(elsewhere.ClosedByServer());
+
+  // Seat 2's copy back: it read the deal; the relay took its bid and sends
+  // seat 1's answer that it missed.
+  RelayClient back(server.table_port(7));
+  back.Send(TourResumeFrame(k.token[2], 1, 2));
+  EXPECT_EQ(back.Receive(20), TourResumedFrame(1, 2));
+  EXPECT_EQ(back.Receive(20), answer);
+  EXPECT_EQ(k.one->Receive(20), TourBackFrame(2));
+  back.Send(Frame("sAgain", 2));
+  EXPECT_EQ(k.one->Receive(20), Frame("sAgain", 2));
+  EXPECT_EQ(Standing("Bob"), "0 0 0") << "nothing recorded: the game goes on";
+}
+
+TEST_F(RelayTest, ASeatNotBackInTimeLeavesTheGameAndItsTokenIsWorthNothingAfter) {
+  KeepingSeats k = StartKeepingGame(server, 8);
+  k.two->Close();
+  EXPECT_EQ(k.one->Receive(20), TourAwayFrame(2, 2));
+  // Keep-alives come while the relay waits; then the seat is given up.
+  std::optional<std::string> frame;
+  while ((frame = k.one->Receive(20)) && (*frame)[0] == 'k') {
+  }
+  EXPECT_EQ(frame, "a" + std::string(18, '#') + "2");
+  EXPECT_EQ(StandingSoon("Bob", "-70 1 -70"), "-70 1 -70");
+  RelayClient late(server.table_port(8));
+  late.Send(TourResumeFrame(k.token[2], 1, 2));
+  EXPECT_TRUE(late.ClosedByServer());
 }
 
 }  // namespace

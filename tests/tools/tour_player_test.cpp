@@ -5,9 +5,12 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <map>
+#include <random>
 
 #include "online/reply_reader.h"
 #include "online/tour_requests.h"
+#include "tests/net/cutting_proxy.h"
+#include "tests/net/spin.h"
 #include "tests/server/server_fixture.h"
 
 namespace quarlo {
@@ -41,7 +44,7 @@ class TourPlayerTest : public ::testing::Test {
   }
   static Outcome Finish(QProcess* p) {
     Outcome r;
-    if (p->waitForFinished(20000)) r.status = p->exitCode();
+    if (p->state() == QProcess::NotRunning || p->waitForFinished(20000)) r.status = p->exitCode();
     r.out = p->readAllStandardOutput().toStdString();
     r.err = p->readAllStandardError().toStdString();
     delete p;
@@ -100,6 +103,43 @@ TEST_F(TourPlayerTest, TwoComputersPlayWholeGamesAtOneTable) {
   const auto top = ReadTourTopTenReply(server.PostList("/tournament", {{"top10s80", "0"}, {"nick", "z"}}));
   ASSERT_EQ(top.size(), 2u);
   EXPECT_EQ(top[0].nick, score["Ann"] >= score["Bob"] ? "Ann" : "Bob");
+}
+
+// The table list names another loopback address, where a proxy passes the
+// table's port on to the relay and cuts seat 2's connection once, at a
+// random point of the game: its copy dials again, the relay takes it back
+// with what it missed, and both finish the same game.
+TEST_F(TourPlayerTest, AGameWhoseConnectionWasCutAndRestoredIsPlayedOut) {
+  server.Stop();
+  server.options.relay_address = "127.0.0.2";
+  server.Start();
+  const int table = 5;
+  test::CuttingProxy proxy(static_cast<quint16>(server.table_port(table)), QHostAddress("127.0.0.2"),
+                           static_cast<quint16>(server.table_port(table)));
+  ASSERT_TRUE(proxy.Listening());
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  // Past the connect, token and deal frames (186 bytes), into the game.
+  const qint64 cut = std::uniform_int_distribution<qint64>(120, 600)(random);
+  proxy.cutAt = [&](bool, const QByteArray& chunk, qint64 forwarded) -> qint64 {
+    if (proxy.cuts > 0 || forwarded + chunk.size() < 186 + cut) return -1;
+    return std::max<qint64>(0, 186 + cut - forwarded);
+  };
+  QProcess* ann = Launch("Ann", "secret1", table);
+  ASSERT_TRUE(SpinUntil([&] { return ann->bytesAvailable() > 0; }, 10000));
+  QProcess* bob = Launch("Bob", "secret1", table);
+  ASSERT_TRUE(SpinUntil([&] { return ann->state() == QProcess::NotRunning && bob->state() == QProcess::NotRunning; },
+                        40000));
+  const Outcome a = Finish(ann);
+  const Outcome b = Finish(bob);
+  EXPECT_EQ(proxy.cuts, 1);
+  ASSERT_EQ(a.status, 0) << a.out << a.err;
+  ASSERT_EQ(b.status, 0) << b.out << b.err;
+  EXPECT_NE((a.err + b.err).find("back at the table"), std::string::npos) << a.err << b.err;
+  const int resultA = Result(a.out);
+  EXPECT_EQ(resultA, -Result(b.out));
+  EXPECT_EQ(resultA, PlayedResult(a.out));
 }
 
 TEST_F(TourPlayerTest, RefusalsEndWithAMessageAndNoSeatHeld) {

@@ -16,7 +16,7 @@ class LanPlayer : public QObject {
       : options_(o),
         out_(out),
         err_(err),
-        link_(o.role, o.name),
+        link_(o.role, o.name, nullptr, o.keepsGames),
         player_(AtLevel(o.level, o.seed ? *o.seed + 1 : Rng::FromClock().Next())) {
     connect(&link_, &LanConnection::HandshakeDone, this, [this](const std::string& name) { Begin(name); });
     connect(&link_, &LanConnection::DealReceived, this, [this](const Pack& pack) {
@@ -30,10 +30,17 @@ class LanPlayer : public QObject {
     connect(&link_, &LanConnection::ChatReceived, this,
             [this](const std::string& text) { out_ << "chat: " << text << std::endl; });
     connect(&link_, &LanConnection::PeerLost, this, [this] { Lost(); });
+    connect(&link_, &LanConnection::PeerAway, this, [this](int seconds) {
+      // A game decided here needs the peer no more.
+      if (Decided()) return Lost();
+      if (seconds * 1000 >= options_.times.graceMs) err_ << "the connection dropped; waiting for the peer" << std::endl;
+    });
+    connect(&link_, &LanConnection::PeerBack, this, [this] { err_ << "the peer is back" << std::endl; });
     connect(&link_, &LanConnection::ConnectFailed, this, [this] {
       err_ << "no game at " << options_.address << ":" << options_.port << std::endl;
       Quit(1);
     });
+    link_.SetTimes(options_.times);
     tick_.setInterval(std::max(options_.paceMs, 1));
     connect(&tick_, &QTimer::timeout, this, &LanPlayer::Act);
   }
@@ -106,9 +113,11 @@ class LanPlayer : public QObject {
     }
   }
 
+  bool Decided() const { return game_ && (game_->CurrentPhase() == Phase::GameOver || game_->State().gameOver); }
+
   void Lost() {
     // Once the game is decided on this side, the peer may go: finish here.
-    if (game_ && (game_->CurrentPhase() == Phase::GameOver || game_->State().gameOver)) {
+    if (Decided()) {
       for (int i = 0; i < 8 && game_->Running(); ++i) {
         player_.PhaseStep(*game_);
         Flush();

@@ -10,7 +10,7 @@
 #include "engine/levels.h"
 #include <string>
 
-#include "net/peer_link.h"
+#include "net/lan_connection.h"
 
 namespace quarlo {
 
@@ -22,11 +22,15 @@ struct LanPlayerOptions {
   std::string name = "Computer";
   int paceMs = 300;  // between the computer's own steps, so a person can follow
   std::optional<std::uint64_t> seed;
+  LinkTimes times;  // how long a dropped peer is waited for, and when it counts as dropped
+  bool keepsGames = true;  // false: plays as a copy that ends the game when the connection drops
 };
 
 // Plays one game; needs a QCoreApplication. Prints the listening port, each
-// deal's result and the final score to `out`, problems to `err`. Returns 0
-// after a finished game, 1 when the peer was lost or never found.
+// deal's result and the final score to `out`, problems to `err`. A dropped
+// connection is waited for (the guest dials again by itself) and reported on
+// `err`. Returns 0 after a finished game, 1 when the peer was lost or never
+// found.
 int RunLanPlayer(const LanPlayerOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace quarlo

@@ -3,6 +3,8 @@
 //   quarlo-engine selfplay --games N [--seed S] [--level1 L] [--level2 L]   computer against computer
 //   quarlo-engine lan host [--port P] [--name N] [--level L]  the computer hosts a LAN game
 //   quarlo-engine lan join ADDRESS[:PORT] [--name N] [--level L]  ... or joins one
+//     (either also takes --keepalive MS --silence MS --grace MS: the link's times, shorter for tests,
+//      and --resume no: play as a copy that ends the game when the connection drops)
 //   quarlo-engine tour --server URL --table N --nick NICK --pw PW [--level L]   a seat at a tournament table
 // L is easy, normal (the default) or expert.
 #include <QCoreApplication>
@@ -25,6 +27,7 @@ int Usage() {
                "       quarlo-engine selfplay --games N [--seed S] [--level1 L] [--level2 L]\n"
                "       quarlo-engine lan host [--port P] [--name N] [--pace MS] [--seed S] [--level L]\n"
                "       quarlo-engine lan join ADDRESS[:PORT] [--name N] [--pace MS] [--level L]\n"
+               "         (lan: also --keepalive MS --silence MS --grace MS --resume yes|no)\n"
                "       quarlo-engine tour --server URL --table N --nick NICK --pw PW [--pace MS] [--wait S] [--level L]\n"
                "levels: easy, normal, expert\n";
   return 2;
@@ -99,6 +102,14 @@ int Lan(int argc, char** argv) {
       o.paceMs = static_cast<int>(v);
     } else if (arg == "--seed" && ParseNumber(argv[i + 1], v)) {
       o.seed = v;
+    } else if (arg == "--keepalive" && ParseNumber(argv[i + 1], v) && v >= 1 && v <= 600000) {
+      o.times.keepAliveMs = static_cast<int>(v);
+    } else if (arg == "--silence" && ParseNumber(argv[i + 1], v) && v >= 1 && v <= 600000) {
+      o.times.silenceMs = static_cast<int>(v);
+    } else if (arg == "--grace" && ParseNumber(argv[i + 1], v) && v <= 600000) {
+      o.times.graceMs = static_cast<int>(v);
+    } else if (arg == "--resume" && (std::string(argv[i + 1]) == "yes" || std::string(argv[i + 1]) == "no")) {
+      o.keepsGames = std::string(argv[i + 1]) == "yes";
     } else {
       return Usage();
     }

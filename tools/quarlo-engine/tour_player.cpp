@@ -115,6 +115,18 @@ class TablePlayer : public QObject {
     connect(link_.get(), &TourConnection::OpponentLeft, this, [this] { Ended("the opponent left the game"); });
     connect(link_.get(), &TourConnection::OpponentTimeUp, this, [this] { Ended("the opponent's time is up"); });
     connect(link_.get(), &TourConnection::ServerLost, this, [this] { Lost("lost connection with the server"); });
+    // A dropped connection is dialled again by the link itself.
+    connect(link_.get(), &TourConnection::ConnectionAway, this, [this](int seconds) {
+      if (!reportedAway_) err_ << "the connection dropped; the seat is held for " << seconds << " s" << std::endl;
+      reportedAway_ = true;
+    });
+    connect(link_.get(), &TourConnection::ConnectionBack, this, [this] {
+      reportedAway_ = false;
+      err_ << "back at the table" << std::endl;
+    });
+    connect(link_.get(), &TourConnection::OpponentAway, this,
+            [this](int seconds) { err_ << "the opponent's connection dropped; waiting " << seconds << " s" << std::endl; });
+    connect(link_.get(), &TourConnection::OpponentBack, this, [this] { err_ << "the opponent is back" << std::endl; });
     connect(link_.get(), &TourConnection::ConnectionError, this, [this] { Lost("no relay at the table's port"); });
     link_->Connect(QString::fromStdString(address_), static_cast<quint16>(port_));
     waitLimit_.start();
@@ -243,6 +255,7 @@ class TablePlayer : public QObject {
   QTimer tick_;
   QTimer waitLimit_;
   int reportedDeal_ = 0;
+  bool reportedAway_ = false;
   bool finished_ = false;
   bool done_ = false;
 };
