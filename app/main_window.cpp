@@ -54,6 +54,8 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   ranking_ = new RankingWindows(Lend(), this);
   tourWindows_ = new TourWindows(Lend(), *tour_, *ranking_, this);
   account_ = new AccountWindows(Lend(), menu_, this);
+  look_ = new ScreenLook(
+      Lend(), [this] { return screen_ == Screen::Intro; }, [this] { return screen_ == Screen::Menu; }, this);
   menu_->hide();
   table_->hide();
 
@@ -95,6 +97,18 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     mRadio_->setEnabled(false);
     mChat_->setEnabled(false);
   }
+
+  // What the options window changes.
+  connect(look_, &ScreenLook::LanguageChanged, this, [this] {
+    LabelWindow();
+    RedrawScreen();
+  });
+  connect(look_, &ScreenLook::RedrawDue, this, &MainWindow::RedrawScreen);
+  connect(look_, &ScreenLook::SoundSwitched, this, &MainWindow::SoundSwitched);
+  connect(look_, &ScreenLook::MusicSwitched, this, &MainWindow::MusicSwitched);
+  connect(look_, &ScreenLook::SpeedChanged, this, [this] { table_->GamePacing().cardSpeed = settings_.cardSpeed; });
+  connect(look_, &ScreenLook::RadioSourceChanged, radioChat_, &RadioChat::ReloadRadio);
+  connect(look_, &ScreenLook::PassportRequested, this, &MainWindow::ShowPassport);
 
   connect(intro_, &IntroScreen::Left, this, &MainWindow::LeaveIntro);
   connect(menu_, &MenuScreen::MemberChosen, this, &MainWindow::ChoosePlayer);
@@ -148,7 +162,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     review->setAttribute(Qt::WA_DeleteOnClose);
     review->open();
   });
-  table_->View()->SetBackChooser([this] { return currentBack_ = NewCurrentBack(settings_); });
+  table_->View()->SetBackChooser([this] { return look_->NewBack(); });
   connect(table_, &GameTable::ReturnToMenuRequested, this, [this](int) { ShowMainMenu(); });
   connect(table_, &GameTable::TrumpDialogRequested, this, [this](Suit turned) { OpenTrumpDialog(turned); });
   // Every deal is its own recording; the one before it is written first.
@@ -296,65 +310,12 @@ void MainWindow::resizeEvent(QResizeEvent*) {
   // In full screen the layout follows the client area the window got.
   if (startedUp_) LayoutExtras();
   if (settings_.windowSizeMode == 2) {
-    const TableLook look = Look();
+    const TableLook look = look_->Look();
     if (screen_ == Screen::Menu)
       menu_->Show(settings_, ScaleForMode(2, look.fullWidth, look.fullHeight), ClubFile());
     else if (screen_ == Screen::Table)
       table_->SetLook(look);
   }
-}
-
-TableLook MainWindow::Look() const {
-  TableLook look;
-  look.windowMode = settings_.windowSizeMode;
-  if (const QScreen* s = screen()) {
-    look.fullWidth = s->availableGeometry().width();
-    look.fullHeight = s->availableGeometry().height();
-  }
-  // Full screen draws into the client area the window really has.
-  if (look.windowMode == 2 && screen_ != Screen::Intro && width() > 1 && height() > 1) {
-    look.fullWidth = width();
-    look.fullHeight = height();
-  }
-  look.language = settings_.languageIndex;
-  look.back = currentBack_;
-  look.deck = packs_.deck;
-  look.background = packs_.tableBackground;
-  look.fontDecor = settings_.fontDecor;
-  look.fontSerif = settings_.fontSerif;
-  look.scaleDecor = settings_.scaleDecor;
-  look.scaleSerif = settings_.scaleSerif;
-  look.ownCursor = settings_.ownCursorOn;
-  return look;
-}
-
-void MainWindow::ApplyWindowSize() {
-  const TableLook look = Look();
-  const Scale s = ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight);
-  if (look.windowMode == 2) {
-    // Fill the screen's available area; a window manager may then adjust it.
-    if (const QScreen* scr = screen()) setGeometry(scr->availableGeometry());
-    showMaximized();
-  } else {
-    if (isMaximized()) showNormal();
-    resize(s.clientWidth, s.clientHeight);
-    if (const QScreen* scr = screen()) {
-      const QRect g = scr->availableGeometry();
-      move(g.left() + RoundEven((g.width() - frameGeometry().width()) / 2.0),
-           g.top() + RoundEven((g.height() - frameGeometry().height()) / 2.0));
-    }
-  }
-  ApplyPacks();
-}
-
-void MainWindow::ApplyPacks() {
-  const TableLook look = Look();
-  packs_ = LoadPacks(programDir_, settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight));
-  currentBack_ = NewCurrentBack(settings_);
-  for (const std::string& file : packs_.missing)
-    Notice(Utf8(MissingFileLine(ValidLanguage(settings_.languageIndex), file)));
-  for (const MissingPicture& picture : packs_.lacking)
-    Notice(Utf8(MissingPictureLine(ValidLanguage(settings_.languageIndex), picture)));
 }
 
 void MainWindow::Timer1Tick() {
@@ -374,7 +335,7 @@ void MainWindow::LeaveIntro() {
   if (screen_ != Screen::Intro) return;
   timer1_.stop();
   intro_->hide();
-  ApplyWindowSize();
+  look_->ApplyWindowSize();
   mRadio_->setEnabled(true);
   radioChat_->LeaveIntro();
   mChat_->setEnabled(true);
@@ -383,8 +344,7 @@ void MainWindow::LeaveIntro() {
 }
 
 void MainWindow::LayoutExtras() {
-  const TableLook look = Look();
-  radioChat_->Layout(ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight), screen_ == Screen::Intro,
+  radioChat_->Layout(look_->CurrentScale(), screen_ == Screen::Intro,
                      screen_ == Screen::Menu);
 }
 
@@ -404,14 +364,6 @@ void MainWindow::ClickAnimationAtPointer() {
   ClickAnimation::Play(top, top->mapFromGlobal(QCursor::pos()), touchStrip_);
 }
 
-void MainWindow::SetWindowColour() {
-  const bool designMenu = screen_ == Screen::Menu && settings_.mainMenuDesign == 1;
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, WinColor(WindowColour(true, settings_.backgroundVariant, designMenu)));
-  setPalette(pal);
-  setAutoFillBackground(true);
-}
-
 void MainWindow::ShowMainMenu() {
   const bool freshMenu = screen_ != Screen::Menu;
   movies_->Finish();
@@ -419,13 +371,12 @@ void MainWindow::ShowMainMenu() {
   table_->AbandonGame();
   EndSession();
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
-  const TableLook look = Look();
-  menu_->SetBackground(packs_.menuBackground);
-  menu_->Show(settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight), ClubFile());
+  menu_->SetBackground(look_->Packs().menuBackground);
+  menu_->Show(settings_, look_->CurrentScale(), ClubFile());
   menu_->show();
   menu_->NewPlayerButton()->setFocus();  // the keyboard starts on "New Player"
   screen_ = Screen::Menu;
-  SetWindowColour();
+  look_->SetWindowColour();
   if (!timer1_.isActive()) timer1_.start();
   if (settings_.musicOn) sounds_->PlaySong(true);
   LayoutExtras();
@@ -441,52 +392,13 @@ void MainWindow::SongTick() {
 }
 
 void MainWindow::RedrawScreen() {
-  const TableLook look = Look();
   if (screen_ == Screen::Menu) {
-    menu_->SetBackground(packs_.menuBackground);
-    menu_->Show(settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight), ClubFile());
+    menu_->SetBackground(look_->Packs().menuBackground);
+    menu_->Show(settings_, look_->CurrentScale(), ClubFile());
   } else if (screen_ == Screen::Table) {
-    table_->SetLook(look);
+    table_->SetLook(look_->Look());
   }
   LayoutExtras();
-}
-
-void MainWindow::ShowOptions() {
-  PlayCue("WOpenFo");
-  OptionsDialog dialog(settings_, optionsEnvironment(), this);
-  connect(&dialog, &OptionsDialog::LanguageChanged, this, [this] {
-    LabelWindow();
-    RedrawScreen();
-  });
-  connect(&dialog, &OptionsDialog::WindowSizeChanged, this, [this] {
-    ApplyWindowSize();
-    RedrawScreen();
-  });
-  connect(&dialog, &OptionsDialog::PacksChanged, this, [this] {
-    ApplyPacks();
-    RedrawScreen();
-  });
-  for (auto redraw : {&OptionsDialog::FontsChanged, &OptionsDialog::ButtonsLookChanged,
-                      &OptionsDialog::MultiplayerChanged})
-    connect(&dialog, redraw, this, &MainWindow::RedrawScreen);
-  connect(&dialog, &OptionsDialog::GifAnimationChanged, this, &MainWindow::RedrawScreen);
-  connect(&dialog, &OptionsDialog::CursorsChanged, this,
-          [this] { ApplyDesignCursor(this, CursorKind::Arrow, settings_.ownCursorOn); });
-  connect(&dialog, &OptionsDialog::SoundChanged, this, &MainWindow::SoundSwitched);
-  connect(&dialog, &OptionsDialog::MusicChanged, this, &MainWindow::MusicSwitched);
-  connect(&dialog, &OptionsDialog::SpeedChanged, this, [this] { table_->GamePacing().cardSpeed = settings_.cardSpeed; });
-  connect(&dialog, &OptionsDialog::CueRequested, this, &MainWindow::PlayCue);
-  connect(&dialog, &OptionsDialog::RadioSourceChanged, radioChat_, &RadioChat::ReloadRadio);
-  // A pack that just arrived is used at once: the pictures are read again.
-  connect(&dialog, &OptionsDialog::DownloadFinished, this, [this](bool ok) {
-    if (!ok) return;
-    const TableLook look = Look();
-    packs_ = LoadPacks(programDir_, settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight));
-    RedrawScreen();
-  });
-  connect(&dialog, &OptionsDialog::PassportRequested, this,
-          [this] { ShowPassport(); });
-  dialog.exec();
 }
 
 bool MainWindow::Ask(const QString& text) { return confirm(text); }
@@ -544,11 +456,11 @@ void MainWindow::OpenTable() {
   // The table has its own timer for the computer's moves; the menu's
   // animation rests until the menu returns.
   timer1_.stop();
-  currentBack_ = NewCurrentBack(settings_);
-  table_->SetLook(Look());
+  look_->NewBack();
+  table_->SetLook(look_->Look());
   table_->show();
   screen_ = Screen::Table;
-  SetWindowColour();
+  look_->SetWindowColour();
   LayoutExtras();
   table_->GamePacing().cardSpeed = settings_.cardSpeed;
   table_->GamePacing().flyCards = settings_.flyCardsOn;

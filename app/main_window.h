@@ -15,6 +15,7 @@
 #include "app/sessions/tour_game.h"
 #include "app/account_windows.h"
 #include "app/ranking_windows.h"
+#include "app/screen_look.h"
 #include "app/tour_windows.h"
 #include "app/window_host.h"
 #include "windows/tournament/tour_window.h"
@@ -105,7 +106,7 @@ class MainWindow : public QWidget {
 
   // The options window over the main menu; tests drive it through the
   // environment they give.
-  void ShowOptions();
+  void ShowOptions() { look_->ShowOptions(optionsEnvironment()); }
   std::function<OptionsEnvironment()> optionsEnvironment;
 
   // The tournament window from the menu's tournament picture, and again
@@ -145,8 +146,6 @@ class MainWindow : public QWidget {
   // The table instead of the menu, paced by the options.
   void OpenTable();
   void Timer1Tick();
-  void ApplyWindowSize();
-  TableLook Look() const;
   bool Ask(const QString& text);
   void Inform(const QString& text);
   void Notice(const QString& line1, const QString& line2 = {}, const QString& line3 = {});
@@ -179,8 +178,6 @@ class MainWindow : public QWidget {
   SoundBoard* sounds_;
   QTimer songTimer_;
   DealMovies* movies_;
-  // The window's own colour under the pictures, by screen and background.
-  void SetWindowColour();
   // The firework at the mouse pointer, when the graphics pack has it.
   void ClickAnimationAtPointer();
   QImage touchStrip_;
@@ -209,14 +206,12 @@ class MainWindow : public QWidget {
   QAction* mChat_ = nullptr;
   void LayoutExtras();
 
-  // Deck, backs and backgrounds out of the packs (ui/pack_pictures.h).
-  void ApplyPacks();
   // Texts of the window and its popup in the interface language.
   void LabelWindow();
   // The menu or table drawn again after an option changed.
   void RedrawScreen();
-  LoadedPacks packs_;
-  int currentBack_ = 1;
+  // The look of the screens and the options window (app/screen_look.h).
+  ScreenLook* look_;
 };
 
 }  // namespace quarlo
