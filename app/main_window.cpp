@@ -18,15 +18,10 @@
 #include "app/sessions/rated_session.h"
 #include "app/sessions/tour_session.h"
 #include "records/cp1251.h"
-#include "windows/menu/about_window.h"
 #include "windows/review/review_window.h"
 #include "ui/dialog_look.h"
-#include "windows/options/speed_window.h"
-#include "windows/scores/general_score_window.h"
-#include "windows/scores/history_window.h"
 #include "ui/notice_window.h"
 #include "table/trump_dialog.h"
-#include "windows/welcome/welcome_dialog.h"
 #include "records/settings_file.h"
 #include "resources/words.h"
 #include "ui/cursors.h"
@@ -59,14 +54,17 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   menu_->hide();
   table_->hide();
 
+  popups_ = new PopupWindows(
+      Lend(), table_, [this] { return session_.get(); }, [this] { return screen_ == Screen::Table; },
+      [this](const WelcomeInput& input) { return welcome(input); }, this);
   popup_ = new QMenu(this);
   quit_ = popup_->addAction(QString(), this, &MainWindow::LeaveGameToMenu);
-  genCount_ = popup_->addAction(QString(), this, &MainWindow::ShowGeneralScore);
-  changeName_ = popup_->addAction(QString(), this, &MainWindow::RenamePlayer);
+  genCount_ = popup_->addAction(QString(), popups_, &PopupWindows::ShowGeneralScore);
+  changeName_ = popup_->addAction(QString(), popups_, &PopupWindows::RenamePlayer);
   popup_->addSeparator();
-  popup_->addAction(QString(), this, &MainWindow::ShowSpeed)->setObjectName("Speed");
+  popup_->addAction(QString(), popups_, &PopupWindows::ShowSpeed)->setObjectName("Speed");
   popup_->addAction(QString(), this, [this] { icons_->ShowHelp(); })->setObjectName("Help");
-  popup_->addAction(QString(), this, &MainWindow::ShowAbout)->setObjectName("About");
+  popup_->addAction(QString(), popups_, &PopupWindows::ShowAbout)->setObjectName("About");
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
   popup_->addSeparator();
   popup_->addActions(table_->AssistActions());  // hint, undo and review: the table keeps them
@@ -113,7 +111,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(intro_, &IntroScreen::Left, this, &MainWindow::LeaveIntro);
   connect(menu_, &MenuScreen::MemberChosen, this, &MainWindow::ChoosePlayer);
   connect(menu_, &MenuScreen::ExitClicked, this, &QWidget::close);
-  connect(menu_, &MenuScreen::HistoryClicked, this, &MainWindow::ShowHistory);
+  connect(menu_, &MenuScreen::HistoryClicked, popups_, &PopupWindows::ShowHistory);
   connect(menu_, &MenuScreen::ModeClicked, this, [this] {
     settings_.clubListMode = settings_.clubListMode == 1 ? 2 : 1;
     ShowMainMenu();
@@ -181,7 +179,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(this, &MainWindow::MusicSwitched, this,
           [this](bool on) { sounds_->PlaySong(on && screen_ != Screen::Table); });
 
-  welcome = [this](const WelcomeInput& input) { return DefaultWelcome(input); };
+  welcome = [this](const WelcomeInput& input) { return popups_->RunWelcome(input); };
   lanWelcome = [this](const WelcomeInput& input) { return lan_->Connect(input); };
   connect(lan_, &LanGame::CueRequested, this, &MainWindow::PlayCue);
   connect(lan_, &LanGame::Interrupted, this, [this](const QString& text) {
@@ -289,19 +287,6 @@ void MainWindow::LabelWindow() {
     if (a->objectName() == "Speed") a->setText(W(WordId::Speed, settings_.languageIndex));
     if (a->objectName() == "About") a->setText(W(WordId::About, settings_.languageIndex));
   }
-}
-
-void MainWindow::ShowSpeed() {
-  PlayCue("WOpenFo");
-  SpeedWindow window(settings_, DressWindow(programDir_, settings_, kSpeedDress), this);
-  window.exec();
-  table_->GamePacing().cardSpeed = settings_.cardSpeed;
-}
-
-void MainWindow::ShowAbout() {
-  PlayCue("WOpenFo");
-  AboutWindow window(settings_, this);
-  window.exec();
 }
 
 void MainWindow::resizeEvent(QResizeEvent*) {
@@ -414,12 +399,6 @@ void MainWindow::Inform(const QString& text) { QMessageBox::information(this, wi
 
 void MainWindow::Notice(const QString& line1, const QString& line2, const QString& line3) {
   ShowNotice(this, settings_, line1, line2, line3);
-}
-
-std::optional<WelcomeResult> MainWindow::DefaultWelcome(const WelcomeInput& input) {
-  WelcomeDialog dialog(input, settings_, this, DressWindow(programDir_, settings_, kWelcomeDress));
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.Result();
 }
 
 void MainWindow::ChoosePlayer(int seat) {
@@ -558,33 +537,6 @@ void MainWindow::OpenTrumpDialog(Suit turned) {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &TrumpDialog::Chosen, table_, &GameTable::AnswerTrump);
   dialog->open();
-}
-
-void MainWindow::ShowHistory() {
-  PlayCue("WOpenFo");
-  HistoryWindow window(programDir_, settings_, historyState_, this, DressWindow(programDir_, settings_, kHistoryDress));
-  window.exec();
-}
-
-void MainWindow::ShowGeneralScore() {
-  if (screen_ != Screen::Table || !table_->CurrentGame()) return;
-  PlayCue("WOpenFo");
-  if (!session_) return;
-  const GeneralScoreInput input = session_->Score(table_->View()->Scores().scores[2]);
-  GeneralScoreWindow window(input, settings_, this, DressWindow(programDir_, settings_, kGeneralScoreDress));
-  window.exec();
-}
-
-void MainWindow::RenamePlayer() {
-  if (screen_ != Screen::Table || !table_->GameRunning() || !session_ || !session_->RenamablePlayer()) return;
-  PlayCue("WOpenFo");
-  WelcomeInput input;
-  input.seat = kNewPlayerSeat;
-  input.renaming = true;
-  input.playerNick = session_->RenamablePlayer()->name;
-  const std::optional<WelcomeResult> answer = welcome(input);
-  if (!answer || !session_) return;
-  session_->Rename(answer->nick, answer->password);
 }
 
 void MainWindow::StartRatedGame() {

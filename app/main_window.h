@@ -14,6 +14,7 @@
 #include "app/sessions/lan_game.h"
 #include "app/sessions/tour_game.h"
 #include "app/account_windows.h"
+#include "app/popup_windows.h"
 #include "app/ranking_windows.h"
 #include "app/screen_look.h"
 #include "app/tour_windows.h"
@@ -152,15 +153,9 @@ class MainWindow : public QWidget {
   void PlayCue(const QString& name);
   // The one-second check that keeps the song going on the intro and menu.
   void SongTick();
-  std::optional<WelcomeResult> DefaultWelcome(const WelcomeInput& input);
   // The link icons of the menu and the popup's "Help".
   MenuIcons* icons_ = nullptr;
-  void ShowSpeed();
-  void ShowAbout();
   void OpenTrumpDialog(Suit turned);
-  void ShowHistory();
-  void ShowGeneralScore();
-  void RenamePlayer();
   std::filesystem::path ClubFile() const;
   // What the wiring of the windows uses of this window.
   WindowHost Lend();
@@ -185,7 +180,8 @@ class MainWindow : public QWidget {
   QAction* quit_;
   QAction* genCount_;
   QAction* changeName_;
-  HistoryViewState historyState_;
+  // The popup's small windows and the welcome (app/popup_windows.h).
+  PopupWindows* popups_;
   bool clubWritable_ = true;
   bool closing_ = false;
   bool startedUp_ = false;
