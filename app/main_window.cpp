@@ -1,10 +1,7 @@
 #include "app/main_window.h"
 #include "app/radio_chat.h"
 
-#include <QApplication>
-#include <QAbstractButton>
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QDialog>
@@ -12,7 +9,6 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "resources/packs/library_search.h"
 #include "online/online_session.h"
 #include "app/sessions/club_session.h"
 #include "app/sessions/rated_session.h"
@@ -205,12 +201,12 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   startRatedGame = [this] { StartRatedGame(); };
 
   // A played or discarded card sets off the firework where it was clicked.
+  salute_ = new ClickSalute(Lend(), this);
   connect(table_, &GameTable::MoveMade, this, [this](const Moved& m) {
     if (session_) session_->MoveMade(m);
     if (settings_.saluteCards && m.player == 2 && (m.move.kind == MoveKind::Play || m.move.kind == MoveKind::Discard))
-      ClickAnimationAtPointer();
+      salute_->AtPointer();
   });
-  qApp->installEventFilter(this);
 
   timer1_.setInterval(20);
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::Timer1Tick);
@@ -331,22 +327,6 @@ void MainWindow::LeaveIntro() {
 void MainWindow::LayoutExtras() {
   radioChat_->Layout(look_->CurrentScale(), screen_ == Screen::Intro,
                      screen_ == Screen::Menu);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // Buttons of the menu and of the dialogs set off the firework.
-  if (event->type() == QEvent::MouseButtonRelease && settings_.saluteButtons &&
-      qobject_cast<QAbstractButton*>(watched) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-    ClickAnimationAtPointer();
-  return QWidget::eventFilter(watched, event);
-}
-
-void MainWindow::ClickAnimationAtPointer() {
-  if (touchStrip_.isNull()) touchStrip_ = LibraryPng(programDir_, kGraphicsFile, QStringLiteral("GTouch"));
-  if (touchStrip_.isNull()) return;
-  // Over whichever window was clicked, a dialog's as much as this one.
-  QWidget* top = QApplication::activeWindow() ? QApplication::activeWindow() : this;
-  ClickAnimation::Play(top, top->mapFromGlobal(QCursor::pos()), touchStrip_);
 }
 
 void MainWindow::ShowMainMenu() {

@@ -14,6 +14,7 @@
 #include "app/sessions/lan_game.h"
 #include "app/sessions/tour_game.h"
 #include "app/account_windows.h"
+#include "app/click_salute.h"
 #include "app/popup_windows.h"
 #include "app/ranking_windows.h"
 #include "app/screen_look.h"
@@ -129,7 +130,6 @@ class MainWindow : public QWidget {
   void MusicSwitched(bool on);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent*) override;
   void closeEvent(QCloseEvent*) override;
   void contextMenuEvent(QContextMenuEvent*) override;
@@ -173,9 +173,8 @@ class MainWindow : public QWidget {
   SoundBoard* sounds_;
   QTimer songTimer_;
   DealMovies* movies_;
-  // The firework at the mouse pointer, when the graphics pack has it.
-  void ClickAnimationAtPointer();
-  QImage touchStrip_;
+  // The firework at the mouse pointer (app/click_salute.h).
+  ClickSalute* salute_ = nullptr;
   QMenu* popup_;
   QAction* quit_;
   QAction* genCount_;
