@@ -14,10 +14,8 @@
 #include "app/sessions/rated_session.h"
 #include "app/sessions/tour_session.h"
 #include "records/cp1251.h"
-#include "windows/review/review_window.h"
 #include "ui/dialog_look.h"
 #include "ui/notice_window.h"
-#include "table/trump_dialog.h"
 #include "records/settings_file.h"
 #include "resources/words.h"
 #include "ui/cursors.h"
@@ -151,14 +149,9 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(table_, &GameTable::GameToRecord, this, [this](const FinishedGame& game) {
     if (session_) session_->Record(game);
   });
-  connect(table_, &GameTable::ReviewRequested, this, [this](const Game& dealt, const std::vector<DealStep>& steps) {
-    auto* review = new ReviewWindow(dealt, steps, settings_, this);
-    review->setAttribute(Qt::WA_DeleteOnClose);
-    review->open();
-  });
+  tableDialogs_ = new TableDialogs(Lend(), table_, this);
   table_->View()->SetBackChooser([this] { return look_->NewBack(); });
   connect(table_, &GameTable::ReturnToMenuRequested, this, [this](int) { ShowMainMenu(); });
-  connect(table_, &GameTable::TrumpDialogRequested, this, [this](Suit turned) { OpenTrumpDialog(turned); });
   // Every deal is its own recording; the one before it is written first.
   connect(table_->View(), &TableView::DealShown, this, [this] {
     if (settings_.saveGamesAsGif && screen_ == Screen::Table) movies_->StartDeal();
@@ -181,8 +174,7 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(lan_, &LanGame::Interrupted, this, [this](const QString& text) {
     PlayCue("WWrongs");
     // The suit dialog closes as if passed; the pass goes nowhere now.
-    for (TrumpDialog* open : findChildren<TrumpDialog*>())
-      if (open->isVisible()) open->PassButton()->click();
+    tableDialogs_->PassOpenTrump();
     ShowMainMenu();
     auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -510,13 +502,6 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
   if (screen_ == Screen::Intro) return;
   // Shown, not run: the table's timers and the game go on while it is open.
   popup_->popup(e->globalPos());
-}
-
-void MainWindow::OpenTrumpDialog(Suit turned) {
-  auto* dialog = new TrumpDialog(turned, settings_, this, DressSuitDialog(programDir_, settings_));
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &TrumpDialog::Chosen, table_, &GameTable::AnswerTrump);
-  dialog->open();
 }
 
 void MainWindow::StartRatedGame() {

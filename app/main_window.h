@@ -17,6 +17,7 @@
 #include "app/click_salute.h"
 #include "app/popup_windows.h"
 #include "app/ranking_windows.h"
+#include "app/table_dialogs.h"
 #include "app/screen_look.h"
 #include "app/tour_windows.h"
 #include "app/window_host.h"
@@ -155,7 +156,6 @@ class MainWindow : public QWidget {
   void SongTick();
   // The link icons of the menu and the popup's "Help".
   MenuIcons* icons_ = nullptr;
-  void OpenTrumpDialog(Suit turned);
   std::filesystem::path ClubFile() const;
   // What the wiring of the windows uses of this window.
   WindowHost Lend();
@@ -173,6 +173,8 @@ class MainWindow : public QWidget {
   SoundBoard* sounds_;
   QTimer songTimer_;
   DealMovies* movies_;
+  // The suit and review dialogs the table asks for (app/table_dialogs.h).
+  TableDialogs* tableDialogs_ = nullptr;
   // The firework at the mouse pointer (app/click_salute.h).
   ClickSalute* salute_ = nullptr;
   QMenu* popup_;
