@@ -1,10 +1,7 @@
 #include "app/main_window.h"
 #include "app/radio_chat.h"
 
-#include <QApplication>
-#include <QAbstractButton>
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QDialog>
@@ -12,21 +9,13 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "resources/packs/library_search.h"
 #include "online/online_session.h"
 #include "app/sessions/club_session.h"
 #include "app/sessions/rated_session.h"
 #include "app/sessions/tour_session.h"
 #include "records/cp1251.h"
-#include "windows/menu/about_window.h"
-#include "windows/review/review_window.h"
 #include "ui/dialog_look.h"
-#include "windows/options/speed_window.h"
-#include "windows/scores/general_score_window.h"
-#include "windows/scores/history_window.h"
 #include "ui/notice_window.h"
-#include "table/trump_dialog.h"
-#include "windows/welcome/welcome_dialog.h"
 #include "records/settings_file.h"
 #include "resources/words.h"
 #include "ui/cursors.h"
@@ -54,17 +43,22 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   ranking_ = new RankingWindows(Lend(), this);
   tourWindows_ = new TourWindows(Lend(), *tour_, *ranking_, this);
   account_ = new AccountWindows(Lend(), menu_, this);
+  look_ = new ScreenLook(
+      Lend(), [this] { return screen_ == Screen::Intro; }, [this] { return screen_ == Screen::Menu; }, this);
   menu_->hide();
   table_->hide();
 
+  popups_ = new PopupWindows(
+      Lend(), table_, [this] { return session_.get(); }, [this] { return screen_ == Screen::Table; },
+      [this](const WelcomeInput& input) { return welcome(input); }, this);
   popup_ = new QMenu(this);
   quit_ = popup_->addAction(QString(), this, &MainWindow::LeaveGameToMenu);
-  genCount_ = popup_->addAction(QString(), this, &MainWindow::ShowGeneralScore);
-  changeName_ = popup_->addAction(QString(), this, &MainWindow::RenamePlayer);
+  genCount_ = popup_->addAction(QString(), popups_, &PopupWindows::ShowGeneralScore);
+  changeName_ = popup_->addAction(QString(), popups_, &PopupWindows::RenamePlayer);
   popup_->addSeparator();
-  popup_->addAction(QString(), this, &MainWindow::ShowSpeed)->setObjectName("Speed");
+  popup_->addAction(QString(), popups_, &PopupWindows::ShowSpeed)->setObjectName("Speed");
   popup_->addAction(QString(), this, [this] { icons_->ShowHelp(); })->setObjectName("Help");
-  popup_->addAction(QString(), this, &MainWindow::ShowAbout)->setObjectName("About");
+  popup_->addAction(QString(), popups_, &PopupWindows::ShowAbout)->setObjectName("About");
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
   popup_->addSeparator();
   popup_->addActions(table_->AssistActions());  // hint, undo and review: the table keeps them
@@ -96,10 +90,22 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
     mChat_->setEnabled(false);
   }
 
+  // What the options window changes.
+  connect(look_, &ScreenLook::LanguageChanged, this, [this] {
+    LabelWindow();
+    RedrawScreen();
+  });
+  connect(look_, &ScreenLook::RedrawDue, this, &MainWindow::RedrawScreen);
+  connect(look_, &ScreenLook::SoundSwitched, this, &MainWindow::SoundSwitched);
+  connect(look_, &ScreenLook::MusicSwitched, this, &MainWindow::MusicSwitched);
+  connect(look_, &ScreenLook::SpeedChanged, this, [this] { table_->GamePacing().cardSpeed = settings_.cardSpeed; });
+  connect(look_, &ScreenLook::RadioSourceChanged, radioChat_, &RadioChat::ReloadRadio);
+  connect(look_, &ScreenLook::PassportRequested, this, &MainWindow::ShowPassport);
+
   connect(intro_, &IntroScreen::Left, this, &MainWindow::LeaveIntro);
   connect(menu_, &MenuScreen::MemberChosen, this, &MainWindow::ChoosePlayer);
   connect(menu_, &MenuScreen::ExitClicked, this, &QWidget::close);
-  connect(menu_, &MenuScreen::HistoryClicked, this, &MainWindow::ShowHistory);
+  connect(menu_, &MenuScreen::HistoryClicked, popups_, &PopupWindows::ShowHistory);
   connect(menu_, &MenuScreen::ModeClicked, this, [this] {
     settings_.clubListMode = settings_.clubListMode == 1 ? 2 : 1;
     ShowMainMenu();
@@ -143,14 +149,9 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(table_, &GameTable::GameToRecord, this, [this](const FinishedGame& game) {
     if (session_) session_->Record(game);
   });
-  connect(table_, &GameTable::ReviewRequested, this, [this](const Game& dealt, const std::vector<DealStep>& steps) {
-    auto* review = new ReviewWindow(dealt, steps, settings_, this);
-    review->setAttribute(Qt::WA_DeleteOnClose);
-    review->open();
-  });
-  table_->View()->SetBackChooser([this] { return currentBack_ = NewCurrentBack(settings_); });
+  tableDialogs_ = new TableDialogs(Lend(), table_, this);
+  table_->View()->SetBackChooser([this] { return look_->NewBack(); });
   connect(table_, &GameTable::ReturnToMenuRequested, this, [this](int) { ShowMainMenu(); });
-  connect(table_, &GameTable::TrumpDialogRequested, this, [this](Suit turned) { OpenTrumpDialog(turned); });
   // Every deal is its own recording; the one before it is written first.
   connect(table_->View(), &TableView::DealShown, this, [this] {
     if (settings_.saveGamesAsGif && screen_ == Screen::Table) movies_->StartDeal();
@@ -167,14 +168,13 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   connect(this, &MainWindow::MusicSwitched, this,
           [this](bool on) { sounds_->PlaySong(on && screen_ != Screen::Table); });
 
-  welcome = [this](const WelcomeInput& input) { return DefaultWelcome(input); };
+  welcome = [this](const WelcomeInput& input) { return popups_->RunWelcome(input); };
   lanWelcome = [this](const WelcomeInput& input) { return lan_->Connect(input); };
   connect(lan_, &LanGame::CueRequested, this, &MainWindow::PlayCue);
   connect(lan_, &LanGame::Interrupted, this, [this](const QString& text) {
     PlayCue("WWrongs");
     // The suit dialog closes as if passed; the pass goes nowhere now.
-    for (TrumpDialog* open : findChildren<TrumpDialog*>())
-      if (open->isVisible()) open->PassButton()->click();
+    tableDialogs_->PassOpenTrump();
     ShowMainMenu();
     auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -193,12 +193,12 @@ MainWindow::MainWindow(const std::filesystem::path& programDir, QWidget* parent)
   startRatedGame = [this] { StartRatedGame(); };
 
   // A played or discarded card sets off the firework where it was clicked.
+  salute_ = new ClickSalute(Lend(), this);
   connect(table_, &GameTable::MoveMade, this, [this](const Moved& m) {
     if (session_) session_->MoveMade(m);
     if (settings_.saluteCards && m.player == 2 && (m.move.kind == MoveKind::Play || m.move.kind == MoveKind::Discard))
-      ClickAnimationAtPointer();
+      salute_->AtPointer();
   });
-  qApp->installEventFilter(this);
 
   timer1_.setInterval(20);
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::Timer1Tick);
@@ -277,84 +277,18 @@ void MainWindow::LabelWindow() {
   }
 }
 
-void MainWindow::ShowSpeed() {
-  PlayCue("WOpenFo");
-  SpeedWindow window(settings_, DressWindow(programDir_, settings_, kSpeedDress), this);
-  window.exec();
-  table_->GamePacing().cardSpeed = settings_.cardSpeed;
-}
-
-void MainWindow::ShowAbout() {
-  PlayCue("WOpenFo");
-  AboutWindow window(settings_, this);
-  window.exec();
-}
-
 void MainWindow::resizeEvent(QResizeEvent*) {
   for (QWidget* w : {static_cast<QWidget*>(intro_), static_cast<QWidget*>(menu_), static_cast<QWidget*>(table_)})
     w->setGeometry(rect());
   // In full screen the layout follows the client area the window got.
   if (startedUp_) LayoutExtras();
   if (settings_.windowSizeMode == 2) {
-    const TableLook look = Look();
+    const TableLook look = look_->Look();
     if (screen_ == Screen::Menu)
       menu_->Show(settings_, ScaleForMode(2, look.fullWidth, look.fullHeight), ClubFile());
     else if (screen_ == Screen::Table)
       table_->SetLook(look);
   }
-}
-
-TableLook MainWindow::Look() const {
-  TableLook look;
-  look.windowMode = settings_.windowSizeMode;
-  if (const QScreen* s = screen()) {
-    look.fullWidth = s->availableGeometry().width();
-    look.fullHeight = s->availableGeometry().height();
-  }
-  // Full screen draws into the client area the window really has.
-  if (look.windowMode == 2 && screen_ != Screen::Intro && width() > 1 && height() > 1) {
-    look.fullWidth = width();
-    look.fullHeight = height();
-  }
-  look.language = settings_.languageIndex;
-  look.back = currentBack_;
-  look.deck = packs_.deck;
-  look.background = packs_.tableBackground;
-  look.fontDecor = settings_.fontDecor;
-  look.fontSerif = settings_.fontSerif;
-  look.scaleDecor = settings_.scaleDecor;
-  look.scaleSerif = settings_.scaleSerif;
-  look.ownCursor = settings_.ownCursorOn;
-  return look;
-}
-
-void MainWindow::ApplyWindowSize() {
-  const TableLook look = Look();
-  const Scale s = ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight);
-  if (look.windowMode == 2) {
-    // Fill the screen's available area; a window manager may then adjust it.
-    if (const QScreen* scr = screen()) setGeometry(scr->availableGeometry());
-    showMaximized();
-  } else {
-    if (isMaximized()) showNormal();
-    resize(s.clientWidth, s.clientHeight);
-    if (const QScreen* scr = screen()) {
-      const QRect g = scr->availableGeometry();
-      move(g.left() + RoundEven((g.width() - frameGeometry().width()) / 2.0),
-           g.top() + RoundEven((g.height() - frameGeometry().height()) / 2.0));
-    }
-  }
-  ApplyPacks();
-}
-
-void MainWindow::ApplyPacks() {
-  const TableLook look = Look();
-  packs_ = LoadPacks(programDir_, settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight));
-  currentBack_ = NewCurrentBack(settings_);
-  for (const std::string& file : packs_.missing)
-    Notice(Utf8(MissingFileLine(ValidLanguage(settings_.languageIndex), file)));
-  for (const MissingPicture& picture : packs_.lacking)
-    Notice(Utf8(MissingPictureLine(ValidLanguage(settings_.languageIndex), picture)));
 }
 
 void MainWindow::Timer1Tick() {
@@ -374,7 +308,7 @@ void MainWindow::LeaveIntro() {
   if (screen_ != Screen::Intro) return;
   timer1_.stop();
   intro_->hide();
-  ApplyWindowSize();
+  look_->ApplyWindowSize();
   mRadio_->setEnabled(true);
   radioChat_->LeaveIntro();
   mChat_->setEnabled(true);
@@ -383,33 +317,8 @@ void MainWindow::LeaveIntro() {
 }
 
 void MainWindow::LayoutExtras() {
-  const TableLook look = Look();
-  radioChat_->Layout(ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight), screen_ == Screen::Intro,
+  radioChat_->Layout(look_->CurrentScale(), screen_ == Screen::Intro,
                      screen_ == Screen::Menu);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // Buttons of the menu and of the dialogs set off the firework.
-  if (event->type() == QEvent::MouseButtonRelease && settings_.saluteButtons &&
-      qobject_cast<QAbstractButton*>(watched) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-    ClickAnimationAtPointer();
-  return QWidget::eventFilter(watched, event);
-}
-
-void MainWindow::ClickAnimationAtPointer() {
-  if (touchStrip_.isNull()) touchStrip_ = LibraryPng(programDir_, kGraphicsFile, QStringLiteral("GTouch"));
-  if (touchStrip_.isNull()) return;
-  // Over whichever window was clicked, a dialog's as much as this one.
-  QWidget* top = QApplication::activeWindow() ? QApplication::activeWindow() : this;
-  ClickAnimation::Play(top, top->mapFromGlobal(QCursor::pos()), touchStrip_);
-}
-
-void MainWindow::SetWindowColour() {
-  const bool designMenu = screen_ == Screen::Menu && settings_.mainMenuDesign == 1;
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, WinColor(WindowColour(true, settings_.backgroundVariant, designMenu)));
-  setPalette(pal);
-  setAutoFillBackground(true);
 }
 
 void MainWindow::ShowMainMenu() {
@@ -419,13 +328,12 @@ void MainWindow::ShowMainMenu() {
   table_->AbandonGame();
   EndSession();
   for (QAction* a : {quit_, genCount_, changeName_}) a->setEnabled(false);
-  const TableLook look = Look();
-  menu_->SetBackground(packs_.menuBackground);
-  menu_->Show(settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight), ClubFile());
+  menu_->SetBackground(look_->Packs().menuBackground);
+  menu_->Show(settings_, look_->CurrentScale(), ClubFile());
   menu_->show();
   menu_->NewPlayerButton()->setFocus();  // the keyboard starts on "New Player"
   screen_ = Screen::Menu;
-  SetWindowColour();
+  look_->SetWindowColour();
   if (!timer1_.isActive()) timer1_.start();
   if (settings_.musicOn) sounds_->PlaySong(true);
   LayoutExtras();
@@ -441,52 +349,13 @@ void MainWindow::SongTick() {
 }
 
 void MainWindow::RedrawScreen() {
-  const TableLook look = Look();
   if (screen_ == Screen::Menu) {
-    menu_->SetBackground(packs_.menuBackground);
-    menu_->Show(settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight), ClubFile());
+    menu_->SetBackground(look_->Packs().menuBackground);
+    menu_->Show(settings_, look_->CurrentScale(), ClubFile());
   } else if (screen_ == Screen::Table) {
-    table_->SetLook(look);
+    table_->SetLook(look_->Look());
   }
   LayoutExtras();
-}
-
-void MainWindow::ShowOptions() {
-  PlayCue("WOpenFo");
-  OptionsDialog dialog(settings_, optionsEnvironment(), this);
-  connect(&dialog, &OptionsDialog::LanguageChanged, this, [this] {
-    LabelWindow();
-    RedrawScreen();
-  });
-  connect(&dialog, &OptionsDialog::WindowSizeChanged, this, [this] {
-    ApplyWindowSize();
-    RedrawScreen();
-  });
-  connect(&dialog, &OptionsDialog::PacksChanged, this, [this] {
-    ApplyPacks();
-    RedrawScreen();
-  });
-  for (auto redraw : {&OptionsDialog::FontsChanged, &OptionsDialog::ButtonsLookChanged,
-                      &OptionsDialog::MultiplayerChanged})
-    connect(&dialog, redraw, this, &MainWindow::RedrawScreen);
-  connect(&dialog, &OptionsDialog::GifAnimationChanged, this, &MainWindow::RedrawScreen);
-  connect(&dialog, &OptionsDialog::CursorsChanged, this,
-          [this] { ApplyDesignCursor(this, CursorKind::Arrow, settings_.ownCursorOn); });
-  connect(&dialog, &OptionsDialog::SoundChanged, this, &MainWindow::SoundSwitched);
-  connect(&dialog, &OptionsDialog::MusicChanged, this, &MainWindow::MusicSwitched);
-  connect(&dialog, &OptionsDialog::SpeedChanged, this, [this] { table_->GamePacing().cardSpeed = settings_.cardSpeed; });
-  connect(&dialog, &OptionsDialog::CueRequested, this, &MainWindow::PlayCue);
-  connect(&dialog, &OptionsDialog::RadioSourceChanged, radioChat_, &RadioChat::ReloadRadio);
-  // A pack that just arrived is used at once: the pictures are read again.
-  connect(&dialog, &OptionsDialog::DownloadFinished, this, [this](bool ok) {
-    if (!ok) return;
-    const TableLook look = Look();
-    packs_ = LoadPacks(programDir_, settings_, ScaleForMode(look.windowMode, look.fullWidth, look.fullHeight));
-    RedrawScreen();
-  });
-  connect(&dialog, &OptionsDialog::PassportRequested, this,
-          [this] { ShowPassport(); });
-  dialog.exec();
 }
 
 bool MainWindow::Ask(const QString& text) { return confirm(text); }
@@ -502,12 +371,6 @@ void MainWindow::Inform(const QString& text) { QMessageBox::information(this, wi
 
 void MainWindow::Notice(const QString& line1, const QString& line2, const QString& line3) {
   ShowNotice(this, settings_, line1, line2, line3);
-}
-
-std::optional<WelcomeResult> MainWindow::DefaultWelcome(const WelcomeInput& input) {
-  WelcomeDialog dialog(input, settings_, this, DressWindow(programDir_, settings_, kWelcomeDress));
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.Result();
 }
 
 void MainWindow::ChoosePlayer(int seat) {
@@ -544,11 +407,11 @@ void MainWindow::OpenTable() {
   // The table has its own timer for the computer's moves; the menu's
   // animation rests until the menu returns.
   timer1_.stop();
-  currentBack_ = NewCurrentBack(settings_);
-  table_->SetLook(Look());
+  look_->NewBack();
+  table_->SetLook(look_->Look());
   table_->show();
   screen_ = Screen::Table;
-  SetWindowColour();
+  look_->SetWindowColour();
   LayoutExtras();
   table_->GamePacing().cardSpeed = settings_.cardSpeed;
   table_->GamePacing().flyCards = settings_.flyCardsOn;
@@ -639,40 +502,6 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
   if (screen_ == Screen::Intro) return;
   // Shown, not run: the table's timers and the game go on while it is open.
   popup_->popup(e->globalPos());
-}
-
-void MainWindow::OpenTrumpDialog(Suit turned) {
-  auto* dialog = new TrumpDialog(turned, settings_, this, DressSuitDialog(programDir_, settings_));
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &TrumpDialog::Chosen, table_, &GameTable::AnswerTrump);
-  dialog->open();
-}
-
-void MainWindow::ShowHistory() {
-  PlayCue("WOpenFo");
-  HistoryWindow window(programDir_, settings_, historyState_, this, DressWindow(programDir_, settings_, kHistoryDress));
-  window.exec();
-}
-
-void MainWindow::ShowGeneralScore() {
-  if (screen_ != Screen::Table || !table_->CurrentGame()) return;
-  PlayCue("WOpenFo");
-  if (!session_) return;
-  const GeneralScoreInput input = session_->Score(table_->View()->Scores().scores[2]);
-  GeneralScoreWindow window(input, settings_, this, DressWindow(programDir_, settings_, kGeneralScoreDress));
-  window.exec();
-}
-
-void MainWindow::RenamePlayer() {
-  if (screen_ != Screen::Table || !table_->GameRunning() || !session_ || !session_->RenamablePlayer()) return;
-  PlayCue("WOpenFo");
-  WelcomeInput input;
-  input.seat = kNewPlayerSeat;
-  input.renaming = true;
-  input.playerNick = session_->RenamablePlayer()->name;
-  const std::optional<WelcomeResult> answer = welcome(input);
-  if (!answer || !session_) return;
-  session_->Rename(answer->nick, answer->password);
 }
 
 void MainWindow::StartRatedGame() {

@@ -14,7 +14,11 @@
 #include "app/sessions/lan_game.h"
 #include "app/sessions/tour_game.h"
 #include "app/account_windows.h"
+#include "app/click_salute.h"
+#include "app/popup_windows.h"
 #include "app/ranking_windows.h"
+#include "app/table_dialogs.h"
+#include "app/screen_look.h"
 #include "app/tour_windows.h"
 #include "app/window_host.h"
 #include "windows/tournament/tour_window.h"
@@ -105,7 +109,7 @@ class MainWindow : public QWidget {
 
   // The options window over the main menu; tests drive it through the
   // environment they give.
-  void ShowOptions();
+  void ShowOptions() { look_->ShowOptions(optionsEnvironment()); }
   std::function<OptionsEnvironment()> optionsEnvironment;
 
   // The tournament window from the menu's tournament picture, and again
@@ -127,7 +131,6 @@ class MainWindow : public QWidget {
   void MusicSwitched(bool on);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent*) override;
   void closeEvent(QCloseEvent*) override;
   void contextMenuEvent(QContextMenuEvent*) override;
@@ -145,23 +148,14 @@ class MainWindow : public QWidget {
   // The table instead of the menu, paced by the options.
   void OpenTable();
   void Timer1Tick();
-  void ApplyWindowSize();
-  TableLook Look() const;
   bool Ask(const QString& text);
   void Inform(const QString& text);
   void Notice(const QString& line1, const QString& line2 = {}, const QString& line3 = {});
   void PlayCue(const QString& name);
   // The one-second check that keeps the song going on the intro and menu.
   void SongTick();
-  std::optional<WelcomeResult> DefaultWelcome(const WelcomeInput& input);
   // The link icons of the menu and the popup's "Help".
   MenuIcons* icons_ = nullptr;
-  void ShowSpeed();
-  void ShowAbout();
-  void OpenTrumpDialog(Suit turned);
-  void ShowHistory();
-  void ShowGeneralScore();
-  void RenamePlayer();
   std::filesystem::path ClubFile() const;
   // What the wiring of the windows uses of this window.
   WindowHost Lend();
@@ -179,16 +173,16 @@ class MainWindow : public QWidget {
   SoundBoard* sounds_;
   QTimer songTimer_;
   DealMovies* movies_;
-  // The window's own colour under the pictures, by screen and background.
-  void SetWindowColour();
-  // The firework at the mouse pointer, when the graphics pack has it.
-  void ClickAnimationAtPointer();
-  QImage touchStrip_;
+  // The suit and review dialogs the table asks for (app/table_dialogs.h).
+  TableDialogs* tableDialogs_ = nullptr;
+  // The firework at the mouse pointer (app/click_salute.h).
+  ClickSalute* salute_ = nullptr;
   QMenu* popup_;
   QAction* quit_;
   QAction* genCount_;
   QAction* changeName_;
-  HistoryViewState historyState_;
+  // The popup's small windows and the welcome (app/popup_windows.h).
+  PopupWindows* popups_;
   bool clubWritable_ = true;
   bool closing_ = false;
   bool startedUp_ = false;
@@ -209,14 +203,12 @@ class MainWindow : public QWidget {
   QAction* mChat_ = nullptr;
   void LayoutExtras();
 
-  // Deck, backs and backgrounds out of the packs (ui/pack_pictures.h).
-  void ApplyPacks();
   // Texts of the window and its popup in the interface language.
   void LabelWindow();
   // The menu or table drawn again after an option changed.
   void RedrawScreen();
-  LoadedPacks packs_;
-  int currentBack_ = 1;
+  // The look of the screens and the options window (app/screen_look.h).
+  ScreenLook* look_;
 };
 
 }  // namespace quarlo
