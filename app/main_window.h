@@ -1,6 +1,6 @@
 // The main window: three screens in turn (intro, main menu, game table),
-// the 20 ms timer that animates them, the popup menu, the settings and the
-// club and history records around a game.
+// the 20 ms timer that animates them, the popup menu, the settings, the
+// session of the game on the table and the wiring of the windows it opens.
 #pragma once
 
 #include <QMenu>
