@@ -430,6 +430,25 @@ TEST_F(MainWindowGame, OptionsApplyWhileTheWindowIsOpen) {
   EXPECT_EQ(window->CurrentScreen(), MainWindow::Screen::Menu);
 }
 
+// The level kept in its file is the one the local game's computer plays at:
+// the table names it and, with the player to act, offers the hint.
+class MainWindowExpert : public MainWindowGame {
+ protected:
+  void BeforeStartUp() override { std::ofstream(dir / std::string(kLevelFileName)) << EncodeLevelFile(2); }
+};
+
+TEST_F(MainWindowExpert, TheLocalGameIsPlayedAtTheKeptLevel) {
+  QTest::keyClick(window->Intro(), Qt::Key_Space);
+  QTest::mouseClick(window->Menu()->NewPlayerButton(), Qt::LeftButton);
+  Settle();
+  ASSERT_TRUE(Table().CurrentGame());
+  EXPECT_EQ(Table().View()->OpponentLevel(), W(WordId::LevelExpert, 0));
+  QTest::mouseClick(Table().Button7(), Qt::LeftButton);  // To Begin
+  Settle();
+  ASSERT_NE(TurnOf(G(), 2), SeatOneTurn::None);
+  EXPECT_TRUE(Table().AssistActions()[0]->isEnabled());
+}
+
 TEST_F(MainWindowGame, PopupSpeedSetsTheFlightSpeed) {
   QTest::keyClick(window->Intro(), Qt::Key_Space);
   QAction* speed = nullptr;
